@@ -1,0 +1,19 @@
+// Writing the pictures to disk.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace kvart {
+
+// Each returns false (after printing why) when the file cannot be written.
+bool saveJpeg(const QImage &image, const QString &path);
+bool savePng(const QImage &image, const QString &path);
+
+// Writes a 16-colour icon: one 32 x 32 entry, 4 bits per pixel, with the
+// image's 16-entry colour table and an AND mask for its transparent pixels.
+// Qt's own "ico" writer always stores 32 bits per pixel, so the file is
+// written here. The image must be Format_Indexed8 with at most 16 colours.
+bool saveIcon16(const QImage &image, const QString &path);
+
+} // namespace kvart

@@ -1,0 +1,137 @@
+#include "platform/CodePage.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cstdint>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr const char* kCodecName = "windows-1250";
+constexpr char16_t kNoChar = 0xFFFD;
+
+using CharTable = std::array<char16_t, 256>;
+
+// Built once, by the codec itself, one byte at a time.
+CharTable buildCharTable()
+{
+    CharTable table{};
+    QStringDecoder decoder(kCodecName, QStringDecoder::Flag::Stateless);
+    for (int b = 0; b < 256; ++b) {
+        // Without the codec only ASCII is known.
+        table[b] = b < 0x80 ? char16_t(b) : kNoChar;
+        if (!decoder.isValid())
+            continue;
+        const char byte = char(b);
+        const QString s = decoder.decode(QByteArrayView(&byte, 1));
+        table[b] = s.size() == 1 && !s.at(0).isSurrogate() ? s.at(0).unicode() : kNoChar;
+    }
+    return table;
+}
+
+const CharTable& charTable()
+{
+    static const CharTable table = buildCharTable();
+    return table;
+}
+
+int byteOf(const CharTable& chars, char16_t c)
+{
+    for (int b = 0; b < 256; ++b) {
+        if (chars[b] == c)
+            return b;
+    }
+    return -1;
+}
+
+// A letter's byte folds to the byte of its lower-case form, when the code
+// page holds that form.
+CodePageFoldTable buildFoldTable()
+{
+    const CharTable& chars = charTable();
+    CodePageFoldTable table{};
+    for (int b = 0; b < 256; ++b) {
+        table[b] = static_cast<unsigned char>(b);
+        const QChar c(chars[b]);
+        if (chars[b] == kNoChar || !c.isLetter())
+            continue;
+        const char16_t lower = c.toLower().unicode();
+        const int lowerByte = lower == chars[b] ? -1 : byteOf(chars, lower);
+        if (lowerByte >= 0)
+            table[b] = static_cast<unsigned char>(lowerByte);
+    }
+    return table;
+}
+
+}  // namespace
+
+QByteArray toCodePage(QStringView text)
+{
+    QStringEncoder encoder(kCodecName, QStringEncoder::Flag::Stateless);
+    if (!encoder.isValid())
+        return QByteArray();
+    QByteArray bytes = encoder.encode(text);
+    if (bytes.isNull())
+        bytes = QByteArray("", 0);
+    return bytes;
+}
+
+QString fromCodePage(QByteArrayView bytes)
+{
+    const CharTable& table = charTable();
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = table[in[i]];
+    return text;
+}
+
+const CodePageFoldTable& codePageFoldTable()
+{
+    static const CodePageFoldTable table = buildFoldTable();
+    return table;
+}
+
+void foldCodePage(QByteArrayView bytes, char* out)
+{
+    const CodePageFoldTable& table = codePageFoldTable();
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+
+    // Catalogue text is mostly ASCII. Eight bytes without a byte above 127
+    // fold at once: in each byte, adding 0x3F sets the top bit from 'A' up,
+    // adding 0x25 sets it from '[' up (no byte carries into the next), so
+    // the bytes 'A'..'Z' get 0x20 added. The table gives the same answer for
+    // those bytes; every other block goes through the table.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kTopBits = 0x80 * kOnes;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, in + i, 8);
+        if (word & kTopBits) {
+            for (qsizetype j = i; j < i + 8; ++j)
+                out[j] = static_cast<char>(table[in[j]]);
+            continue;
+        }
+        const std::uint64_t fromA = word + (0x80 - 'A') * kOnes;
+        const std::uint64_t pastZ = word + (0x80 - 'Z' - 1) * kOnes;
+        word |= (fromA & ~pastZ & kTopBits) >> 2;
+        std::memcpy(out + i, &word, 8);
+    }
+    for (; i < size; ++i)
+        out[i] = static_cast<char>(table[in[i]]);
+}
+
+QByteArray foldedCodePage(QByteArrayView bytes)
+{
+    QByteArray out(bytes.size(), Qt::Uninitialized);
+    foldCodePage(bytes, out.data());
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+
+// The entries of a list control, kept as their code-page bytes.
+//
+// All entries share one byte buffer, with a second buffer beside it that
+// holds the same bytes case-folded (folded once, when the entry is added).
+// A find therefore only compares folded bytes; text is decoded only when an
+// entry is asked for as a QString.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class EntryStore
+{
+public:
+    enum class Match { Prefix, Whole };
+
+    EntryStore();
+
+    // Keeps the memory, for the next fill.
+    void clear();
+    void reserve(qsizetype entries, qsizetype bytes);
+    void append(QByteArrayView codePageBytes);
+
+    qsizetype count() const { return qsizetype(ends_.size()) - 1; }
+    bool isEmpty() const { return count() == 0; }
+
+    // Entry i as stored, and decoded. Out of range gives an empty result.
+    QByteArrayView bytes(qsizetype i) const;
+    QString text(qsizetype i) const;
+
+    // The first entry that begins with (Prefix) or equals (Whole) `text`,
+    // ignoring case, or -1. Tried from the entry after `start` to the last,
+    // then from the first up to and including `start`. A start outside
+    // 0..count()-1 (-1 among them) tries all entries from the first.
+    qsizetype find(QByteArrayView text, qsizetype start, Match match) const;
+
+private:
+    std::string bytes_;
+    std::string folded_;
+    // Entry i is [ends_[i], ends_[i + 1]) in both buffers.
+    std::vector<qsizetype> ends_;
+};
+
+// The answer of a list control to a find message: `wParam` is the start
+// index (32-bit, signed), `lParam` the address of a zero-terminated
+// code-page text. Gives the index found, or -1 (also for a null text).
+std::intptr_t answerFindMessage(const EntryStore& store, std::intptr_t wParam, std::intptr_t lParam,
+                                EntryStore::Match match);
+
+}  // namespace platform

@@ -1,0 +1,193 @@
+#include "platform/ListBox.h"
+
+#include "platform/CodePage.h"
+
+#include <QFont>
+#include <QItemSelectionModel>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace platform {
+namespace {
+
+// Draws an entry as a list box does: its text on one line from the left
+// edge, cut off at the right edge, on the highlight colour when selected,
+// with the focus frame around the current entry. One text layout a row
+// keeps painting a freshly loaded list cheap.
+class EntryDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const bool enabled = option.state & QStyle::State_Enabled;
+        const bool active = option.state & QStyle::State_Active;
+        const QPalette::ColorGroup group = !enabled ? QPalette::Disabled
+                                                    : (active ? QPalette::Active : QPalette::Inactive);
+        const bool selected = option.state & QStyle::State_Selected;
+
+        painter->save();
+        if (selected)
+            painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        painter->setFont(option.font);
+        painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(option.rect.adjusted(kTextMargin, 0, -kTextMargin, 0),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, index.data().toString());
+        painter->restore();
+
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.backgroundColor = option.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+            const QWidget* widget = option.widget;
+            QStyle* style = widget ? widget->style() : nullptr;
+            if (style)
+                style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
+    // Every row has the same height, from the font; the width plays no part,
+    // since rows span the list and the list never scrolls sideways.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return QSize(1, option.fontMetrics.height() + 2);
+    }
+
+private:
+    static constexpr int kTextMargin = 2;
+};
+
+}  // namespace
+
+ListBox::ListBox(QWidget* parent)
+    : QListView(parent)
+    , model_(new EntryModel(this))
+    , handle_(*this)
+{
+    setModel(model_);
+    setItemDelegate(new EntryDelegate(this));
+    setViewMode(QListView::ListMode);
+    setFlow(QListView::TopToBottom);
+    setWrapping(false);
+    setMovement(QListView::Static);
+    setUniformItemSizes(true);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setDragEnabled(true);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+    setAcceptDrops(false);
+
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(11);
+    setFont(f);
+}
+
+ListBox::~ListBox() = default;
+
+void ListBox::clear()
+{
+    model_->clear();
+}
+
+void ListBox::addItem(QByteArrayView codePageBytes)
+{
+    model_->append(codePageBytes);
+}
+
+void ListBox::addItem(const QString& text)
+{
+    model_->append(toCodePage(text));
+}
+
+int ListBox::listCount() const
+{
+    return model_->rowCount();
+}
+
+int ListBox::listIndex() const
+{
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+bool ListBox::setListIndex(int index)
+{
+    if (index == -1) {
+        selectionModel()->clear();
+        return true;
+    }
+    if (index < 0 || index >= listCount())
+        return false;
+    const QModelIndex item = model_->index(index, 0);
+    selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
+    scrollTo(item);
+    return true;
+}
+
+bool ListBox::selected(int index) const
+{
+    if (index < 0 || index >= listCount())
+        return false;
+    return selectionModel()->isSelected(model_->index(index, 0));
+}
+
+bool ListBox::setSelected(int index, bool on)
+{
+    if (index < 0 || index >= listCount())
+        return false;
+    if (on)
+        return setListIndex(index);
+    selectionModel()->select(model_->index(index, 0), QItemSelectionModel::Deselect);
+    return true;
+}
+
+QString ListBox::list(int index) const
+{
+    return model_->store().text(index);
+}
+
+void ListBox::beginFill()
+{
+    model_->beginFill();
+}
+
+void ListBox::endFill()
+{
+    model_->endFill();
+}
+
+void ListBox::reserve(qsizetype entries, qsizetype bytes)
+{
+    model_->reserve(entries, bytes);
+}
+
+std::intptr_t ListBox::windowProc(std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam)
+{
+    switch (msg) {
+    case LB_FINDSTRING:
+        return answerFindMessage(model_->store(), wParam, lParam, EntryStore::Match::Prefix);
+    case LB_FINDSTRINGEXACT:
+        return answerFindMessage(model_->store(), wParam, lParam, EntryStore::Match::Whole);
+    default:
+        return LB_ERR;
+    }
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    // Taking the focus makes no entry current: a list without a current
+    // entry keeps none until the user or the program picks one.
+    const bool hadCurrent = currentIndex().isValid();
+    QListView::focusInEvent(event);
+    if (!hadCurrent && currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+}  // namespace platform

@@ -1,0 +1,130 @@
+#include "TestWindow.h"
+
+#include "platform/AppPath.h"
+#include "platform/ErrorReport.h"
+#include "platform/ListBox.h"
+#include "window/Design.h"
+#include "window/Label.h"
+#include "window/TextBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QWindow>
+
+TestWindow::TestWindow()
+{
+    QDir(dir_.path()).mkdir(QStringLiteral("Data"));
+    platform::setAppPathForTesting(dir_.path());
+    platform::setErrorSink([this](const QString& message) { errors_ << message; });
+    window_ = std::make_unique<Kelvaron>();
+    window_->show();
+    window_->activateWindow();
+    if (!QTest::qWaitForWindowExposed(window_.get()))
+        qWarning("window not exposed");
+}
+
+TestWindow::~TestWindow()
+{
+    window_.reset();
+    platform::setErrorSink({});
+    platform::setAppPathForTesting({});
+}
+
+void TestWindow::writeCatalogue(const QString& fileName, const QByteArray& bytes)
+{
+    QFile file(dataFolder() + QLatin1Char('/') + fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write test catalogue");
+}
+
+QPoint TestWindow::twips(int x, int y)
+{
+    return QPoint(design::toPixels(x), design::toPixels(y));
+}
+
+QPoint TestWindow::centreOf(ControlId id) const
+{
+    return window_->control(id)->geometry().center();
+}
+
+void TestWindow::move(QPoint pos)
+{
+    QTest::mouseMove(window_->windowHandle(), pos);
+}
+
+void TestWindow::click(QPoint pos)
+{
+    QTest::mouseMove(window_->windowHandle(), pos);
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+void TestWindow::clickHere(QPoint pos)
+{
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+void TestWindow::type(const QString& text)
+{
+    // Through the window system, to whichever control has the focus; any
+    // character, not only ASCII.
+    for (QChar c : text) {
+        const Qt::Key code = c.isLetterOrNumber() && c.unicode() < 128 ? Qt::Key(c.toUpper().unicode())
+                             : c == QLatin1Char(' ')                   ? Qt::Key_Space
+                                                                       : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, window_->windowHandle(), code, QString(c), Qt::NoModifier);
+    }
+}
+
+void TestWindow::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window_->windowHandle(), key, modifiers);
+}
+
+QWidget* TestWindow::controlAt(QPoint pos) const
+{
+    QWidget* widget = window_->childAt(pos);
+    // A list's viewport or scroll bar belongs to the list.
+    while (widget && widget->parentWidget() != window_.get())
+        widget = widget->parentWidget();
+    return widget;
+}
+
+QStringList TestWindow::visibleControls() const
+{
+    QStringList names;
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        QWidget* widget = window_->control(static_cast<ControlId>(i));
+        if (widget->isVisible())
+            names << widget->objectName();
+    }
+    names.sort();
+    return names;
+}
+
+bool TestWindow::isShown(ControlId id) const
+{
+    return window_->control(id)->isVisible();
+}
+
+QString TestWindow::caption(ControlId id) const
+{
+    return window_->label(id)->caption();
+}
+
+QStringList TestWindow::snapshot() const
+{
+    QStringList state = visibleControls();
+    for (std::size_t i = 0; i < kControlCount; ++i)
+        if (const Label* l = label(static_cast<ControlId>(i)))
+            state << l->objectName() + QStringLiteral(" caption: ") + l->caption();
+    state << (label(ControlId::lblmail)->isOpaque() ? QStringLiteral("lblmail opaque") : QStringLiteral("lblmail transparent"));
+    const platform::ListBox* list = window_->lstSeznam();
+    for (int i = 0; i < list->listCount(); ++i)
+        state << QStringLiteral("entry %1%2: ").arg(i).arg(list->selected(i) ? QStringLiteral(" selected") : QString())
+                     + list->list(i);
+    state << QStringLiteral("current entry: %1").arg(list->listIndex());
+    state << QStringLiteral("search text: ") + window_->txthledat()->text();
+    return state;
+}

@@ -1,0 +1,58 @@
+#pragma once
+#include "window/ControlId.h"
+#include "window/Kelvaron.h"
+#include "window/Label.h"
+
+#include <QByteArray>
+#include <QPoint>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+// The real window, shown, with a program folder of its own (an empty
+// "Data" folder in a temporary directory) and error reports recorded
+// instead of shown. The mouse and the keyboard go through the window
+// system, so events reach whatever control lies in front at that point.
+class TestWindow {
+public:
+    TestWindow();
+    ~TestWindow();
+
+    Kelvaron& window() { return *window_; }
+    Label* label(ControlId id) const { return window_->label(id); }
+    QString folder() const { return dir_.path(); }
+    QString dataFolder() const { return dir_.path() + QStringLiteral("/Data"); }
+    void writeCatalogue(const QString& fileName, const QByteArray& bytes);
+
+    const QStringList& errors() const { return errors_; }
+
+    // A point given in twips within the client area.
+    static QPoint twips(int x, int y);
+    // The centre of a control's rectangle.
+    QPoint centreOf(ControlId id) const;
+
+    void move(QPoint pos);
+    void click(QPoint pos);
+    // Press and release where the pointer already is, with no move first.
+    void clickHere(QPoint pos);
+    void click(ControlId id) { click(centreOf(id)); }
+    void moveOver(ControlId id) { move(centreOf(id)); }
+    void type(const QString& text);
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    // The control a mouse event at pos reaches (nullptr: the window itself).
+    QWidget* controlAt(QPoint pos) const;
+    // Object names of all visible controls, sorted.
+    QStringList visibleControls() const;
+    bool isShown(ControlId id) const;
+    QString caption(ControlId id) const;
+    // What the user can see change: the shown controls, every label's
+    // caption, lblmail's background, the list's entries with its current
+    // and selected entry, and the search text. One line a fact.
+    QStringList snapshot() const;
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<Kelvaron> window_;
+    QStringList errors_;
+};

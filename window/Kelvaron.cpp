@@ -1,0 +1,164 @@
+#include "window/Kelvaron.h"
+
+#include "platform/ListBox.h"
+#include "window/Design.h"
+#include "window/Label.h"
+#include "window/Picture.h"
+#include "window/TextBox.h"
+
+#include <QButtonGroup>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace {
+
+QString pictureFile(design::Art art)
+{
+    switch (art) {
+    case design::Art::Background: return QStringLiteral(":/pictures/background.jpg");
+    case design::Art::Start: return QStringLiteral(":/pictures/start.jpg");
+    case design::Art::Logo: return QStringLiteral(":/pictures/logo.jpg");
+    case design::Art::Photo: return QStringLiteral(":/pictures/photo.jpg");
+    case design::Art::HoverBar: return QStringLiteral(":/pictures/hover.jpg");
+    case design::Art::SelectionBar: return QStringLiteral(":/pictures/selection.jpg");
+    case design::Art::SelectionMarker: return QStringLiteral(":/pictures/marker.jpg");
+    case design::Art::Highlight: return QStringLiteral(":/pictures/highlight.jpg");
+    case design::Art::None: break;
+    }
+    return {};
+}
+
+Qt::Alignment alignmentOf(design::Align align)
+{
+    switch (align) {
+    case design::Align::Right: return Qt::AlignRight;
+    case design::Align::Center: return Qt::AlignHCenter;
+    case design::Align::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+QFont fontOf(const design::Font& spec)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(spec.points > 0 ? design::fontPixelSize(spec.points) : 11);
+    font.setBold(spec.bold);
+    return font;
+}
+
+const QCursor& handCursor()
+{
+    static const QCursor cursor(QPixmap(QStringLiteral(":/cursors/hand.png")), 6, 1);
+    return cursor;
+}
+
+}  // namespace
+
+Kelvaron::Kelvaron(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Kelvaron"));
+    setWindowTitle(QString::fromUtf8(design::kCaption));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/kelvaron.ico")));
+    setFixedSize(design::toPixels(design::kClientWidthTwips), design::toPixels(design::kClientHeightTwips));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(design::kBackColor));
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    createControls();
+    bindHandlers();
+    placeOnScreen();
+    Form_Load();
+}
+
+Label* Kelvaron::label(ControlId id) const
+{
+    return qobject_cast<Label*>(control(id));
+}
+
+Picture* Kelvaron::picture(ControlId id) const
+{
+    return qobject_cast<Picture*>(control(id));
+}
+
+void Kelvaron::setControlVisible(ControlId id, bool visible)
+{
+    control(id)->setVisible(visible);
+}
+
+void Kelvaron::createControls()
+{
+    const auto& table = design::controls();
+    // Later siblings lie in front of earlier ones, so the controls are made
+    // from the back (Image1) to the front; the windowed controls come last
+    // and so lie above every label and picture.
+    auto make = [this](const design::Control& spec) {
+        QWidget* widget = nullptr;
+        switch (spec.kind) {
+        case design::Kind::Label: {
+            auto* label = new Label(this);
+            label->setCaption(QString::fromUtf8(spec.caption));
+            label->setFont(fontOf(spec.font));
+            label->setTextColor(QColor::fromRgb(spec.color));
+            label->setAlignment(alignmentOf(spec.align));
+            widget = label;
+            break;
+        }
+        case design::Kind::Picture: {
+            auto* picture = new Picture(this);
+            picture->setPicture(QPixmap(pictureFile(spec.art)), spec.stretch);
+            widget = picture;
+            break;
+        }
+        case design::Kind::TextBox:
+            widget = txthledat_ = new TextBox(this);
+            widget->setFont(fontOf(spec.font));
+            break;
+        case design::Kind::ListBox:
+            widget = lstSeznam_ = new platform::ListBox(this);
+            break;
+        case design::Kind::OptionButton: {
+            auto* button = new QRadioButton(QString::fromUtf8(spec.caption), this);
+            button->setFont(fontOf(spec.font));
+            widget = button;
+            optSearchType_[spec.id == ControlId::optSearchType0 ? 0 : 1] = button;
+            break;
+        }
+        }
+        widget->setObjectName(QString::fromLatin1(spec.name));
+        widget->setGeometry(design::toPixels(spec.left, spec.top, spec.width, spec.height));
+        if (spec.cursor == design::Pointer::Hand)
+            widget->setCursor(handCursor());
+        widget->setVisible(spec.visible);
+        controls_[indexOf(spec.id)] = widget;
+    };
+    for (std::size_t i = indexOf(ControlId::Image1) + 1; i-- > 0;)
+        make(table[i]);
+    for (std::size_t i = indexOf(ControlId::Image1) + 1; i < kControlCount; ++i)
+        make(table[i]);
+
+    label(ControlId::lblmail)->setBackColor(QColor::fromRgb(design::kMailBackColor));
+
+    auto* group = new QButtonGroup(this);
+    group->addButton(optSearchType_[0], 0);
+    group->addButton(optSearchType_[1], 1);
+    optSearchType_[1]->setChecked(true);
+
+    setTabOrder(txthledat_, lstSeznam_);
+    setTabOrder(lstSeznam_, optSearchType_[1]);
+    setTabOrder(optSearchType_[1], optSearchType_[0]);
+    txthledat_->setFocus();
+}
+
+void Kelvaron::placeOnScreen()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = rect();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "window/ControlId.h"
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class Label;
+class Picture;
+class TextBox;
+class QRadioButton;
+namespace platform {
+class ListBox;
+}
+
+// The program's one window. Its controls are made from the design table;
+// all behaviour lives in the event handlers below, one per control and
+// event, bound to the controls in bindHandlers().
+class Kelvaron : public QWidget {
+    Q_OBJECT
+public:
+    explicit Kelvaron(QWidget* parent = nullptr);
+
+    QWidget* control(ControlId id) const { return controls_[indexOf(id)]; }
+    Label* label(ControlId id) const;
+    Picture* picture(ControlId id) const;
+    platform::ListBox* lstSeznam() const { return lstSeznam_; }
+    TextBox* txthledat() const { return txthledat_; }
+    QRadioButton* optSearchType(int index) const { return optSearchType_[index]; }
+
+private:
+    void createControls();
+    void bindHandlers();
+    void placeOnScreen();
+    void showControl(ControlId id) { setControlVisible(id, true); }
+    void hideControl(ControlId id) { setControlVisible(id, false); }
+    void setControlVisible(ControlId id, bool visible);
+
+    // Event handlers.
+    void Form_Load();
+    void lblKonec_Click();
+
+    std::array<QWidget*, kControlCount> controls_{};
+    platform::ListBox* lstSeznam_ = nullptr;
+    TextBox* txthledat_ = nullptr;
+    std::array<QRadioButton*, 2> optSearchType_{};
+};

@@ -1,0 +1,41 @@
+#pragma once
+#include <QColor>
+#include <QWidget>
+
+// A caption drawn straight onto the window. Transparent by default: only
+// the text is painted, whatever lies behind shows through. The whole
+// rectangle takes the mouse, also where no text is drawn.
+class Label : public QWidget {
+    Q_OBJECT
+public:
+    explicit Label(QWidget* parent = nullptr);
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString& caption);
+
+    QColor textColor() const { return textColor_; }
+    void setTextColor(const QColor& color);
+    void setAlignment(Qt::Alignment horizontal);
+
+    bool isOpaque() const { return opaque_; }
+    void setOpaque(bool opaque);
+    void setBackColor(const QColor& color);
+
+signals:
+    void click();
+    void mouseMove();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+
+private:
+    QString caption_;
+    QColor textColor_ = Qt::white;
+    QColor backColor_;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+    bool opaque_ = false;
+    bool pressed_ = false;
+};
