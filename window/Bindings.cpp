@@ -6,7 +6,6 @@
 namespace {
 
 enum class Event { Click, MouseMove };
-
 }  // namespace
 
 // Which handler answers which event of which control: the one place where
@@ -20,6 +19,17 @@ void Kelvaron::bindHandlers()
     };
     static const Binding bindings[] = {
         {ControlId::lblKonec, Event::Click, &Kelvaron::lblKonec_Click},
+
+        {ControlId::lblDemoverze, Event::Click, &Kelvaron::lblDemoverze_Click},
+        {ControlId::lblPlne, Event::Click, &Kelvaron::lblPlne_Click},
+        {ControlId::lblTipy, Event::Click, &Kelvaron::lblTipy_Click},
+        {ControlId::lblTrainery, Event::Click, &Kelvaron::lblTrainery_Click},
+        {ControlId::lblProgramy, Event::Click, &Kelvaron::lblProgramy_Click},
+        {ControlId::lblRecenze, Event::Click, &Kelvaron::lblRecenze_Click},
+        {ControlId::lblPreview, Event::Click, &Kelvaron::lblPreview_Click},
+        {ControlId::lblNavody, Event::Click, &Kelvaron::lblNavody_Click},
+        {ControlId::lblhardware, Event::Click, &Kelvaron::lblhardware_Click},
+        {ControlId::lblStory, Event::Click, &Kelvaron::lblStory_Click},
     };
 
     for (const Binding& binding : bindings) {

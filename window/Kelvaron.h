@@ -12,6 +12,7 @@ class QRadioButton;
 namespace platform {
 class ListBox;
 }
+struct Category;
 
 // The program's one window. Its controls are made from the design table;
 // all behaviour lives in the event handlers below, one per control and
@@ -36,9 +37,23 @@ private:
     void hideControl(ControlId id) { setControlVisible(id, false); }
     void setControlVisible(ControlId id, bool visible);
 
+    void categoryClick(const Category& row);
+    QString loadCatalogue(const QString& path);
+
     // Event handlers.
     void Form_Load();
     void lblKonec_Click();
+
+    void lblDemoverze_Click();
+    void lblPlne_Click();
+    void lblTipy_Click();
+    void lblTrainery_Click();
+    void lblProgramy_Click();
+    void lblRecenze_Click();
+    void lblPreview_Click();
+    void lblNavody_Click();
+    void lblhardware_Click();
+    void lblStory_Click();
 
     std::array<QWidget*, kControlCount> controls_{};
     platform::ListBox* lstSeznam_ = nullptr;

@@ -1,0 +1,253 @@
+// A click on a menu label: the list view, the category's marks, the
+// catalogue read into the list with its count, and what happens when the
+// catalogue can't be read.
+#include "TestWindow.h"
+
+#include "platform/AppPath.h"
+#include "platform/ListBox.h"
+#include "window/Categories.h"
+#include "window/Design.h"
+#include "window/TextBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const ControlId kListView[] = {ControlId::lstSeznam, ControlId::lblNazev,   ControlId::lblCislo, ControlId::txthledat,
+                               ControlId::lblHledany, ControlId::lblCelkem, ControlId::lblKolik};
+
+QString fileNameOf(const Category& row)
+{
+    return QString::fromLatin1(row.file).section(QLatin1Char('/'), -1);
+}
+
+QStringList entriesOf(Kelvaron& w)
+{
+    QStringList entries;
+    for (int i = 0; i < w.lstSeznam()->listCount(); ++i)
+        entries << w.lstSeznam()->list(i);
+    return entries;
+}
+
+// Files under folder that this process holds open.
+QStringList openFilesUnder(const QString& folder)
+{
+    QStringList open;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
+        const QString target = QFile::symLinkTarget(fds.filePath(fd));
+        if (target.startsWith(folder))
+            open << target;
+    }
+    return open;
+}
+
+}  // namespace
+
+class CategoriesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachMenuLabelLoadsItsCatalogue_data();
+    void eachMenuLabelLoadsItsCatalogue();
+    void linesBecomeEntries_data();
+    void linesBecomeEntries();
+    void recenzeHoverBarIsHiddenByRowsOneTwoNineTen_data();
+    void recenzeHoverBarIsHiddenByRowsOneTwoNineTen();
+    void everyClickLoadsAnew();
+    void searchTextStaysAndNoEntryIsCurrent();
+    void failuresAreReportedAndTheWindowGoesOn_data();
+    void failuresAreReportedAndTheWindowGoesOn();
+    void sampleCataloguesAllHaveEntries();
+};
+
+void CategoriesTest::eachMenuLabelLoadsItsCatalogue_data()
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t r = 0; r < kCategoryCount; ++r)
+        QTest::newRow(design::control(categories()[r].label).name) << int(r);
+}
+
+void CategoriesTest::eachMenuLabelLoadsItsCatalogue()
+{
+    QFETCH(int, row);
+    TestWindow t;
+    // Every catalogue differs, so a wrong file shows.
+    for (const Category& c : categories())
+        t.writeCatalogue(fileNameOf(c), "Z " + fileNameOf(c).toLatin1() + "\r\nDruh\xe1 polo\x9eka\r\n");
+    const Category& c = categories()[row];
+    t.click(c.label);
+
+    for (ControlId id : kListView)
+        QVERIFY2(t.isShown(id), design::control(id).name);
+    for (ControlId id : {ControlId::imgLogo, ControlId::lblwww, ControlId::lblmail})
+        QVERIFY2(!t.isShown(id), design::control(id).name);
+    for (const Category& other : categories()) {
+        QCOMPARE(t.isShown(other.selectionBar), &other == &c);
+        QCOMPARE(t.isShown(other.selectionMarker), &other == &c);
+    }
+    QCOMPARE(entriesOf(t.window()), QStringList({"Z " + fileNameOf(c), QStringLiteral("Druhá položka")}));
+    QCOMPARE(t.caption(ControlId::lblKolik), QStringLiteral("2"));
+    QCOMPARE(t.window().lstSeznam()->listIndex(), -1);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.window().lstSeznam()));
+    QVERIFY(t.errors().isEmpty());
+    QCOMPARE(openFilesUnder(t.folder()), QStringList());
+}
+
+void CategoriesTest::linesBecomeEntries_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("only empty lines") << QByteArray("\r\n\r\n\r\r\n") << QStringList();
+    QTest::newRow("empty line between is skipped") << QByteArray("A\r\n\r\nB\r\n") << QStringList({"A", "B"});
+    QTest::newRow("blanks kept and counted") << QByteArray("  \r\n x y \r\n") << QStringList({"  ", " x y "});
+    QTest::newRow("equal lines stay") << QByteArray("Doom\r\nDoom\r\nDoom") << QStringList({"Doom", "Doom", "Doom"});
+    QTest::newRow("lone CR ends a line, lone LF does not")
+        << QByteArray("a\rb\nc\r\nd") << QStringList({"a", "b\nc", "d"});
+    QTest::newRow("code page 1250") << QByteArray("\x8a\xedlen\xe1 j\xedzda \xc8\xe1st 2\r\n")
+                                    << QStringList({QStringLiteral("Šílená jízda Část 2")});
+}
+
+void CategoriesTest::linesBecomeEntries()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, entries);
+    TestWindow t;
+    t.writeCatalogue(QStringLiteral("Story.dat"), file);
+    t.click(ControlId::lblStory);
+    QCOMPARE(entriesOf(t.window()), entries);
+    QCOMPARE(t.caption(ControlId::lblKolik), QString::number(entries.size()));
+    QVERIFY(t.errors().isEmpty());
+}
+
+void CategoriesTest::recenzeHoverBarIsHiddenByRowsOneTwoNineTen_data()
+{
+    eachMenuLabelLoadsItsCatalogue_data();
+}
+
+void CategoriesTest::recenzeHoverBarIsHiddenByRowsOneTwoNineTen()
+{
+    QFETCH(int, row);
+    TestWindow t;
+    const Category& c = categories()[row];
+    t.writeCatalogue(fileNameOf(c), "x\r\n");
+    // The pointer is on the label already; the bar of row 6 was left shown.
+    t.moveOver(c.label);
+    t.window().control(ControlId::imgnajeti_recenze)->show();
+    t.clickHere(t.centreOf(c.label));
+    QVERIFY(t.isShown(c.selectionBar));
+    const bool hides = row == 0 || row == 1 || row == 8 || row == 9;
+    QCOMPARE(t.isShown(ControlId::imgnajeti_recenze), !hides);
+    QCOMPARE(c.hidesRecenzeHover, hides);
+}
+
+void CategoriesTest::everyClickLoadsAnew()
+{
+    TestWindow t;
+    t.writeCatalogue(QStringLiteral("Dema.dat"), "Alfa\r\nBeta\r\n");
+    t.click(ControlId::lblDemoverze);
+    t.click(ControlId::lblDemoverze);
+    QCOMPARE(entriesOf(t.window()), QStringList({"Alfa", "Beta"}));
+    QCOMPARE(t.caption(ControlId::lblKolik), QStringLiteral("2"));
+
+    t.writeCatalogue(QStringLiteral("Dema.dat"), "Gama\r\n");
+    t.click(ControlId::lblDemoverze);
+    QCOMPARE(entriesOf(t.window()), QStringList({"Gama"}));
+    QCOMPARE(t.caption(ControlId::lblKolik), QStringLiteral("1"));
+
+    // Another category replaces the list; its marks replace the first's.
+    t.writeCatalogue(QStringLiteral("Recenze.dat"), "R1\r\nR2\r\nR3");
+    t.click(ControlId::lblRecenze);
+    QCOMPARE(entriesOf(t.window()), QStringList({"R1", "R2", "R3"}));
+    QCOMPARE(t.caption(ControlId::lblKolik), QStringLiteral("3"));
+    QVERIFY(!t.isShown(ControlId::imgVybrani1_Dem));
+    QVERIFY(t.isShown(ControlId::imgVybrani1_Recenze));
+}
+
+void CategoriesTest::searchTextStaysAndNoEntryIsCurrent()
+{
+    TestWindow t;
+    t.writeCatalogue(QStringLiteral("Plne.dat"), "abc\r\nabd\r\n");
+    t.type(QStringLiteral("ab"));  // in the start view, the box has the focus
+    t.click(ControlId::lblPlne);
+    QCOMPARE(t.window().txthledat()->text(), QStringLiteral("ab"));
+    QCOMPARE(t.window().lstSeznam()->listIndex(), -1);
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(!t.window().lstSeznam()->selected(i));
+}
+
+void CategoriesTest::failuresAreReportedAndTheWindowGoesOn_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<QString>("reportMentions");
+    QTest::newRow("no Data folder") << "nodata" << 0 << "Data";
+    QTest::newRow("no catalogue file") << "nofile" << 0 << "neexistuje";
+    QTest::newRow("a folder in place of the file") << "folder" << 0 << "složka";
+    QTest::newRow("a symlink loop in place of the file") << "loop" << 0 << "Trainery.dat";
+    QTest::newRow("a 32,768th line") << "toolong" << 32766 << "32767";
+}
+
+void CategoriesTest::failuresAreReportedAndTheWindowGoesOn()
+{
+    QFETCH(QString, setup);
+    QFETCH(int, entries);
+    QFETCH(QString, reportMentions);
+    TestWindow t;
+    // Something from before, so that a stale count or list would show.
+    t.writeCatalogue(QStringLiteral("Recenze.dat"), "stary\r\nobsah\r\nseznamu\r\n");
+    t.click(ControlId::lblRecenze);
+
+    const QString path = t.dataFolder() + QStringLiteral("/Trainery.dat");
+    if (setup == "nodata") {
+        QVERIFY(QDir(t.dataFolder()).removeRecursively());
+    } else if (setup == "folder") {
+        QVERIFY(QDir().mkdir(path));
+    } else if (setup == "loop") {
+        QVERIFY(QFile::link(path, path));
+    } else if (setup == "toolong") {
+        // 32,768 lines, the second one empty: 32,766 entries come before
+        // the line that is one too many.
+        QByteArray file = "prvni\r\n\r\n";
+        for (int i = 2; i < 32768; ++i)
+            file += "radek " + QByteArray::number(i) + "\r\n";
+        t.writeCatalogue(QStringLiteral("Trainery.dat"), file);
+    }
+    t.click(ControlId::lblTrainery);
+
+    QCOMPARE(t.errors().size(), 1);
+    QVERIFY2(t.errors().first().contains(QStringLiteral("Trainery.dat")), qPrintable(t.errors().first()));
+    QVERIFY2(t.errors().first().contains(reportMentions), qPrintable(t.errors().first()));
+    for (ControlId id : kListView)
+        QVERIFY(t.isShown(id));
+    QVERIFY(t.isShown(ControlId::imgVybrani1_Trainery));
+    QVERIFY(!t.isShown(ControlId::imgVybrani1_Recenze));
+    QCOMPARE(t.window().lstSeznam()->listCount(), entries);
+    QCOMPARE(t.caption(ControlId::lblKolik), QString::number(entries));
+    QCOMPARE(openFilesUnder(t.folder()), QStringList());
+
+    // The window goes on working.
+    QVERIFY(QDir().mkpath(t.dataFolder()));
+    t.writeCatalogue(QStringLiteral("Recenze.dat"), "stary\r\nobsah\r\nseznamu\r\n");
+    t.click(ControlId::lblRecenze);
+    QCOMPARE(t.window().lstSeznam()->listCount(), 3);
+    QCOMPARE(t.errors().size(), 1);
+}
+
+void CategoriesTest::sampleCataloguesAllHaveEntries()
+{
+    TestWindow t;
+    platform::setAppPathForTesting(QStringLiteral(KV_PROGRAM_DIR));
+    for (const Category& c : categories()) {
+        t.click(c.label);
+        QVERIFY2(t.window().lstSeznam()->listCount() >= 20, c.file);
+        QCOMPARE(t.caption(ControlId::lblKolik), QString::number(t.window().lstSeznam()->listCount()));
+    }
+    QVERIFY(t.errors().isEmpty());
+}
+
+QTEST_MAIN(CategoriesTest)
+#include "tst_categories.moc"
