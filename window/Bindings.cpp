@@ -2,6 +2,7 @@
 
 #include "window/Label.h"
 #include "window/Picture.h"
+#include "window/TextBox.h"
 
 namespace {
 
@@ -47,4 +48,8 @@ void Kelvaron::bindHandlers()
             connect(pic, &Picture::mouseMove, this, call);
         }
     }
+
+    // The search box's own events.
+    connect(txthledat_, &QLineEdit::textChanged, this, &Kelvaron::txthledat_Change);
+    connect(txthledat_, &TextBox::keyDown, this, &Kelvaron::txthledat_KeyDown);
 }

@@ -55,6 +55,9 @@ private:
     void lblhardware_Click();
     void lblStory_Click();
 
+    void txthledat_Change();
+    void txthledat_KeyDown(std::int16_t& keyCode, std::int16_t& shift);
+
     std::array<QWidget*, kControlCount> controls_{};
     platform::ListBox* lstSeznam_ = nullptr;
     TextBox* txthledat_ = nullptr;
