@@ -31,6 +31,29 @@ void Kelvaron::bindHandlers()
         {ControlId::lblNavody, Event::Click, &Kelvaron::lblNavody_Click},
         {ControlId::lblhardware, Event::Click, &Kelvaron::lblhardware_Click},
         {ControlId::lblStory, Event::Click, &Kelvaron::lblStory_Click},
+
+        {ControlId::lblDemoverze, Event::MouseMove, &Kelvaron::lblDemoverze_MouseMove},
+        {ControlId::lblPlne, Event::MouseMove, &Kelvaron::lblPlne_MouseMove},
+        {ControlId::lblTipy, Event::MouseMove, &Kelvaron::lblTipy_MouseMove},
+        {ControlId::lblTrainery, Event::MouseMove, &Kelvaron::lblTrainery_MouseMove},
+        {ControlId::lblProgramy, Event::MouseMove, &Kelvaron::lblProgramy_MouseMove},
+        {ControlId::lblRecenze, Event::MouseMove, &Kelvaron::lblRecenze_MouseMove},
+        {ControlId::lblPreview, Event::MouseMove, &Kelvaron::lblPreview_MouseMove},
+        {ControlId::lblNavody, Event::MouseMove, &Kelvaron::lblNavody_MouseMove},
+        {ControlId::lblhardware, Event::MouseMove, &Kelvaron::lblhardware_MouseMove},
+        {ControlId::lblStory, Event::MouseMove, &Kelvaron::lblStory_MouseMove},
+        {ControlId::lblInfo, Event::MouseMove, &Kelvaron::lblInfo_MouseMove},
+        {ControlId::lblKonec, Event::MouseMove, &Kelvaron::lblKonec_MouseMove},
+        {ControlId::lblTarkun, Event::MouseMove, &Kelvaron::lblTarkun_MouseMove},
+        {ControlId::lblwww, Event::MouseMove, &Kelvaron::lblwww_MouseMove},
+        {ControlId::lblmail, Event::MouseMove, &Kelvaron::lblmail_MouseMove},
+        {ControlId::Image1, Event::MouseMove, &Kelvaron::Image1_MouseMove},
+
+        {ControlId::lblInfo, Event::Click, &Kelvaron::lblInfo_Click},
+
+        {ControlId::lblTarkun, Event::Click, &Kelvaron::lblTarkun_Click},
+        {ControlId::lblmail, Event::Click, &Kelvaron::lblmail_Click},
+        {ControlId::lblwww, Event::Click, &Kelvaron::lblwww_Click},
     };
 
     for (const Binding& binding : bindings) {

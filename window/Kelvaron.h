@@ -39,6 +39,10 @@ private:
 
     void categoryClick(const Category& row);
     QString loadCatalogue(const QString& path);
+    void menuLabelHover(std::size_t row);
+    static QString mailCommand();
+    static QString webCommand();
+    void runLink(const QString& commandLine);
 
     // Event handlers.
     void Form_Load();
@@ -57,6 +61,29 @@ private:
 
     void txthledat_Change();
     void txthledat_KeyDown(std::int16_t& keyCode, std::int16_t& shift);
+
+    void lblDemoverze_MouseMove();
+    void lblPlne_MouseMove();
+    void lblTipy_MouseMove();
+    void lblTrainery_MouseMove();
+    void lblProgramy_MouseMove();
+    void lblRecenze_MouseMove();
+    void lblPreview_MouseMove();
+    void lblNavody_MouseMove();
+    void lblhardware_MouseMove();
+    void lblStory_MouseMove();
+    void lblInfo_MouseMove();
+    void lblKonec_MouseMove();
+    void lblTarkun_MouseMove();
+    void lblwww_MouseMove();
+    void lblmail_MouseMove();
+    void Image1_MouseMove();
+
+    void lblInfo_Click();
+
+    void lblTarkun_Click();
+    void lblmail_Click();
+    void lblwww_Click();
 
     std::array<QWidget*, kControlCount> controls_{};
     platform::ListBox* lstSeznam_ = nullptr;
