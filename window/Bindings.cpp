@@ -7,6 +7,7 @@
 namespace {
 
 enum class Event { Click, MouseMove };
+
 }  // namespace
 
 // Which handler answers which event of which control: the one place where
