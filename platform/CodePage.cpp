@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kCodecName = "windows-1250";
 constexpr char16_t kNoChar = 0xFFFD;
+// What the codec puts for a character the code page lacks.
+constexpr char kReplacementByte = 0x1A;
 
 using CharTable = std::array<char16_t, 256>;
 
@@ -76,6 +78,24 @@ QByteArray toCodePage(QStringView text)
     QByteArray bytes = encoder.encode(text);
     if (bytes.isNull())
         bytes = QByteArray("", 0);
+    // The code page has one byte for every character. The codec silently
+    // skips a few characters it can't map (a zero-width space, half of a
+    // surrogate pair); those must still arrive, as the replacement byte.
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++characters) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+    }
+    if (bytes.size() == characters)
+        return bytes;
+    bytes.clear();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype width =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const QByteArray one = encoder.encode(text.mid(i, width));
+        bytes += one.size() == 1 ? one : QByteArray(1, kReplacementByte);
+        i += width - 1;
+    }
     return bytes;
 }
 

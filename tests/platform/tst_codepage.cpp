@@ -31,6 +31,9 @@ void TestCodePage::toCodePage_data()
     QTest::newRow("euro") << QStringLiteral("€") << QByteArray("\x80");
     QTest::newRow("greek -> replacement") << QStringLiteral("aΩb") << QByteArray("a\x1A" "b");
     QTest::newRow("outside BMP -> one replacement") << QStringLiteral("a\U0001F600b") << QByteArray("a\x1A" "b");
+    QTest::newRow("zero-width space -> replacement") << QStringLiteral("a\u200Bb") << QByteArray("a\x1A" "b");
+    QTest::newRow("lone high surrogate -> replacement") << QStringLiteral("a") + QChar(0xD83D) << QByteArray("a\x1A");
+    QTest::newRow("lone low surrogate -> replacement") << QChar(0xDE00) + QStringLiteral("b") << QByteArray("\x1A" "b");
     QTest::newRow("empty") << QString() << QByteArray("");
 }
 
