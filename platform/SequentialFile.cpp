@@ -1,5 +1,7 @@
 #include "platform/SequentialFile.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -85,6 +87,11 @@ void SequentialFile::close()
     data_ = QByteArray();
     pos_ = 0;
     open_ = false;
+}
+
+qsizetype SequentialFile::lineCountBound() const
+{
+    return std::count(data_.cbegin(), data_.cend(), '\r') + 1;
 }
 
 }  // namespace platform

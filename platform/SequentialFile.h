@@ -43,6 +43,9 @@ public:
 
     // Size of the file in bytes, e.g. to reserve room for its entries.
     qsizetype size() const { return data_.size(); }
+    // How many lines the file holds at most (its line ends, plus one), so
+    // that a reader can make room for them at once.
+    qsizetype lineCountBound() const;
 
     // Lines handed out by lineInput() since open(), empty lines included.
     qsizetype linesRead() const { return linesRead_; }

@@ -8,6 +8,7 @@
 #include "window/Label.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 
 namespace {
@@ -70,6 +71,9 @@ QString Kelvaron::loadCatalogue(const QString& path)
         return QStringLiteral("Katalog „%1“ nelze načíst: %2.").arg(name, whyNotOpened(path, systemError));
 
     platform::ListBox::Fill fill(*lstSeznam_);
+    // Room for every line at once: growing step by step would hold old and
+    // new buffers side by side while the whole file is in memory too.
+    lstSeznam_->reserve(std::min<qsizetype>(file.lineCountBound(), kMaxCatalogueLines), file.size());
     int lines = 0;
     while (!file.eof()) {
         const QByteArrayView line = file.lineInput();

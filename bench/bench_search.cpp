@@ -1,0 +1,175 @@
+// Search benchmark: on a list of 32,767 entries, a text that only the last
+// entry begins with.
+//
+//   bench_search [runs]       (default 301 of each, interleaved)
+//
+// (a) floor:  a bare loop of memcmp over the entries' folded bytes, kept
+//             as a vector of std::string folded with the code page's fold
+//             table, for a search text folded beforehand.
+// (b) find:   one SearchModule::FindListItem(list, text, -1, false).
+// (c) change: one change of the search box's text: the box's Change handler
+//             finds the entry and makes it current, selected and scrolled
+//             into view. Before each, outside the timing, the box gets a
+//             text nothing begins with (no entry current) and the list is
+//             scrolled to the top.
+
+#include "BenchClock.h"
+#include "BenchWindow.h"
+
+#include "platform/CodePage.h"
+#include "platform/ListBox.h"
+#include "search/SearchModule.h"
+#include "window/Categories.h"
+#include "window/TextBox.h"
+
+#include <QApplication>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kLines = 32767;
+constexpr int kLast = kLines - 1;
+constexpr double kFindGoal = 1.5;    // find / floor
+constexpr double kChangeGoal = 3.0;  // change / floor
+
+// Keeps the compiler from dropping a result.
+volatile long sink = 0;
+
+std::string folded(QByteArrayView bytes)
+{
+    const platform::CodePageFoldTable& table = platform::codePageFoldTable();
+    std::string out(size_t(bytes.size()), '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[size_t(i)] = char(table[static_cast<unsigned char>(bytes[i])]);
+    return out;
+}
+
+long bareFind(const std::vector<std::string>& keys, const std::string& key)
+{
+    const size_t n = key.size();
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const std::string& k = keys[i];
+        if (k.size() >= n && std::memcmp(k.data(), key.data(), n) == 0)
+            return long(i);
+    }
+    return -1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 301;
+
+    bench::BenchWindow bw;
+    bw.writeCatalogue(QStringLiteral("Dema.dat"), bench::makeCatalogue(kLines));
+    bw.moveTo(categories()[0].label);
+    bw.click(categories()[0].label);
+    bw.settle();
+    platform::ListBox& list = *bw.window().lstSeznam();
+    TextBox& box = *bw.window().txthledat();
+    if (list.listCount() != kLines || !bw.errors().isEmpty()) {
+        std::fprintf(stderr, "the catalogue did not load (%d entries)\n", list.listCount());
+        return 2;
+    }
+
+    // Two texts that only the last entry begins with, in different case, and
+    // one that no entry begins with.
+    const QString texts[2] = {bench::lastEntryStart(), bench::lastEntryStart().toUpper() + QStringLiteral(" A")};
+    const QString nothing = QStringLiteral("#");
+
+    std::vector<std::string> keys;
+    keys.reserve(size_t(kLines));
+    for (int i = 0; i < kLines; ++i)
+        keys.push_back(folded(list.entries().store().bytes(i)));
+    QStringEncoder encoder("windows-1250");
+    const std::string foldedTexts[2] = {folded(QByteArray(encoder.encode(texts[0]))),
+                                        folded(QByteArray(encoder.encode(texts[1])))};
+    for (int t = 0; t < 2; ++t) {
+        if (bareFind(keys, foldedTexts[t]) != kLast || SearchModule::FindListItem(list, texts[t], -1, false) != kLast) {
+            std::fprintf(stderr, "search text %d does not find only the last entry\n", t);
+            return 2;
+        }
+    }
+
+    auto reset = [&] {
+        box.setText(nothing);
+        list.scrollToTop();
+        bw.settle();
+    };
+
+    std::vector<double> bareUs, findUs, changeUs;
+    const int warmUps = std::max(10, runs / 10);
+    for (int i = -warmUps; i < runs; ++i) {
+        const int t = (i + warmUps) % 2;
+
+        // Each is timed right after an untimed run of its own, so all three
+        // find their entries in the cache alike (the reset before (c) runs a
+        // whole find too).
+        sink = sink + bareFind(keys, foldedTexts[t]);
+        std::int64_t t0 = bench::monotonicNs();
+        const long bare = bareFind(keys, foldedTexts[t]);
+        std::int64_t t1 = bench::monotonicNs();
+        sink = sink + bare;
+        const double bareTime = (t1 - t0) / 1e3;
+
+        sink = sink + SearchModule::FindListItem(list, texts[t], -1, false);
+        t0 = bench::monotonicNs();
+        const std::int16_t found = SearchModule::FindListItem(list, texts[t], -1, false);
+        t1 = bench::monotonicNs();
+        sink = sink + found;
+        const double findTime = (t1 - t0) / 1e3;
+
+        reset();
+        if (list.listIndex() != -1) {
+            std::fprintf(stderr, "the reset left entry %d current\n", list.listIndex());
+            return 2;
+        }
+        t0 = bench::monotonicNs();
+        box.setText(texts[t]);
+        t1 = bench::monotonicNs();
+        const double changeTime = (t1 - t0) / 1e3;
+        const QRect shown = list.visualRect(list.currentIndex());
+        if (bare != kLast || found != kLast || list.listIndex() != kLast || !list.selected(kLast)
+            || !list.viewport()->rect().contains(shown)) {
+            std::fprintf(stderr, "a search did not end on the last entry, current and in view\n");
+            return 2;
+        }
+        if (i >= 0) {
+            bareUs.push_back(bareTime);
+            findUs.push_back(findTime);
+            changeUs.push_back(changeTime);
+        }
+    }
+
+    const double bareMed = bench::median(bareUs);
+    const double findMed = bench::median(findUs);
+    const double changeMed = bench::median(changeUs);
+    std::printf("bench_search: %d entries, texts that only the last entry begins with, platform %s, "
+                "%d runs each (interleaved), medians\n\n",
+                kLines, qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")), runs);
+    auto row = [](const char* what, double med, const std::vector<double>& all) {
+        std::printf("  %-44s %9.1f us  (min %.1f)\n", what, med, bench::minimum(all));
+    };
+    row("(a) floor: memcmp loop over folded keys", bareMed, bareUs);
+    row("(b) FindListItem", findMed, findUs);
+    row("(c) Change of the search box's text", changeMed, changeUs);
+
+    const bool findMet = findMed <= kFindGoal * bareMed;
+    const bool changeMet = changeMed <= kChangeGoal * bareMed;
+    std::printf("\n  goal: find <= %.1fx the floor:   %.2fx ... %s\n", kFindGoal, findMed / bareMed,
+                bench::verdict(findMet));
+    std::printf("  goal: change <= %.1fx the floor: %.2fx ... %s\n", kChangeGoal, changeMed / bareMed,
+                bench::verdict(changeMet));
+    return findMet && changeMet ? 0 : 1;
+}
