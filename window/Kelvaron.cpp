@@ -4,33 +4,15 @@
 #include "window/Design.h"
 #include "window/Label.h"
 #include "window/Picture.h"
+#include "window/Pictures.h"
 #include "window/TextBox.h"
 
 #include <QButtonGroup>
-#include <QCursor>
 #include <QGuiApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
 
 namespace {
-
-QString pictureFile(design::Art art)
-{
-    switch (art) {
-    case design::Art::Background: return QStringLiteral(":/pictures/background.jpg");
-    case design::Art::Start: return QStringLiteral(":/pictures/start.jpg");
-    case design::Art::Logo: return QStringLiteral(":/pictures/logo.jpg");
-    case design::Art::Photo: return QStringLiteral(":/pictures/photo.jpg");
-    case design::Art::HoverBar: return QStringLiteral(":/pictures/hover.jpg");
-    case design::Art::SelectionBar: return QStringLiteral(":/pictures/selection.jpg");
-    case design::Art::SelectionMarker: return QStringLiteral(":/pictures/marker.jpg");
-    case design::Art::Highlight: return QStringLiteral(":/pictures/highlight.jpg");
-    case design::Art::None: break;
-    }
-    return {};
-}
 
 Qt::Alignment alignmentOf(design::Align align)
 {
@@ -50,19 +32,13 @@ QFont fontOf(const design::Font& spec)
     return font;
 }
 
-const QCursor& handCursor()
-{
-    static const QCursor cursor(QPixmap(QStringLiteral(":/cursors/hand.png")), 6, 1);
-    return cursor;
-}
-
 }  // namespace
 
 Kelvaron::Kelvaron(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("Kelvaron"));
     setWindowTitle(QString::fromUtf8(design::kCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/kelvaron.ico")));
+    setWindowIcon(pictures::windowIcon());
     setFixedSize(design::toPixels(design::kClientWidthTwips), design::toPixels(design::kClientHeightTwips));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(design::kBackColor));
@@ -110,7 +86,7 @@ void Kelvaron::createControls()
         }
         case design::Kind::Picture: {
             auto* picture = new Picture(this);
-            picture->setPicture(QPixmap(pictureFile(spec.art)), spec.stretch);
+            picture->setPicture(pictures::picture(spec.art), spec.stretch);
             widget = picture;
             break;
         }
@@ -132,7 +108,7 @@ void Kelvaron::createControls()
         widget->setObjectName(QString::fromLatin1(spec.name));
         widget->setGeometry(design::toPixels(spec.left, spec.top, spec.width, spec.height));
         if (spec.cursor == design::Pointer::Hand)
-            widget->setCursor(handCursor());
+            widget->setCursor(pictures::handCursor());
         widget->setVisible(spec.visible);
         controls_[indexOf(spec.id)] = widget;
     };

@@ -1,8 +1,11 @@
 #include "Output.h"
 
+#include "../PixelFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
 
@@ -40,6 +43,16 @@ void putU32(QByteArray &out, quint32 v)
 {
     const quint32 le = qToLittleEndian(v);
     out.append(reinterpret_cast<const char *>(&le), 4);
+}
+
+bool writeFile(const QByteArray &bytes, const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
+        return true;
+    std::fprintf(stderr, "kv_draw_assets: cannot write %s: %s\n", qPrintable(path),
+                 qPrintable(file.errorString()));
+    return false;
 }
 
 } // namespace
@@ -134,13 +147,41 @@ bool saveIcon16(const QImage &image, const QString &path)
         out.append(row);
     }
 
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size()) {
-        std::fprintf(stderr, "kv_draw_assets: cannot write %s: %s\n", qPrintable(path),
-                     qPrintable(file.errorString()));
+    return writeFile(out, path);
+}
+
+bool savePixels(const QString &source, const QString &path)
+{
+    QImageReader reader(source);
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        std::fprintf(stderr, "kv_draw_assets: cannot read %s back: %s\n", qPrintable(source),
+                     qPrintable(reader.errorString()));
         return false;
     }
-    return true;
+    // Any other format would be converted when the picture is shown; the
+    // file has to hold exactly what the reader gives.
+    if (!pixelfile::isStorable(image.format())) {
+        std::fprintf(stderr, "kv_draw_assets: %s reads back as image format %d, not a 32-bit one\n",
+                     qPrintable(source), int(image.format()));
+        return false;
+    }
+    if (!makeParentDir(path))
+        return false;
+
+    const int w = image.width();
+    const int h = image.height();
+    QByteArray out(pixelfile::kMagic, sizeof pixelfile::kMagic);
+    putU32(out, quint32(w));
+    putU32(out, quint32(h));
+    putU32(out, quint32(w * 4));
+    putU32(out, quint32(image.format()));
+    for (int y = 0; y < h; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            putU32(out, line[x]);
+    }
+    return writeFile(out, path);
 }
 
 } // namespace kvart

@@ -16,4 +16,10 @@ bool savePng(const QImage &image, const QString &path);
 // written here. The image must be Format_Indexed8 with at most 16 colours.
 bool saveIcon16(const QImage &image, const QString &path);
 
+// Reads the file at source back, decoded exactly as an image reader decodes
+// it at run time (a JPEG's artefacts and all), and writes its pixels to path
+// as a pixel file (see assets/PixelFile.h), so that the program can show the
+// picture without decoding it.
+bool savePixels(const QString &source, const QString &path);
+
 } // namespace kvart
