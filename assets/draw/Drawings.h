@@ -2,11 +2,18 @@
 #pragma once
 
 #include <QImage>
+#include <QPainterPath>
+#include <QPointF>
+
+#include <initializer_list>
 
 class QPainter;
 class QRectF;
 
 namespace kvart {
+
+// A closed polygon through the points, in order.
+QPainterPath polygonPath(std::initializer_list<QPointF> points);
 
 // Full-window background, 640 x 480.
 QImage drawBackground();

@@ -26,21 +26,6 @@ const std::array<QRgb, 16> kIconPalette{
     qRgb(0, 0, 255),       qRgb(255, 0, 255),   qRgb(0, 255, 255),   qRgb(255, 255, 255),
 };
 
-QPainterPath polygonPath(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF &pt : points) {
-        if (first)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-        first = false;
-    }
-    path.closeSubpath();
-    return path;
-}
-
 void paintBox(QPainter &p)
 {
     const QPen edge(QColor(0, 0, 0), 1.0);

@@ -21,21 +21,6 @@ constexpr int kWidth = 264;
 constexpr int kHeight = 204;
 const QRectF kCanvas(6, 6, kWidth - 12, kHeight - 12);
 
-QPainterPath polygonPath(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    bool first = true;
-    for (const QPointF &pt : points) {
-        if (first)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-        first = false;
-    }
-    path.closeSubpath();
-    return path;
-}
-
 void paintSky(QPainter &p)
 {
     QLinearGradient sky(0, kCanvas.top(), 0, kCanvas.bottom());
