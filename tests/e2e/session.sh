@@ -1,0 +1,348 @@
+#!/bin/bash
+# One whole session of the built program, as a user has it. The program is
+# copied into a folder of its own with a "Data" folder beside it, started on
+# an X server of its own and driven with real X input (xdotool). Checks:
+# - the window shows centred, 641 x 480, titled "KV - Databáze";
+# - a category click shows the category's red selection bar and the list's
+#   white background where the start picture was (screenshots);
+# - text typed into the search box shows there and highlights the first
+#   entry that begins with it, accents and case included;
+# - a missing catalogue brings the error report, a window of its own, which
+#   Return or Escape closes, and the program lives on;
+# - "Konec" ends the program with status 0 within a second;
+# - a trace of every file the session opens: nothing opened for writing in
+#   the program's folder or the user's home, and nothing read in the
+#   program's folder but the catalogues in Data and the program itself.
+# A second, untraced session then ends on "Konec" too, so that builds with
+# sanitizers also check what is left at exit (their leak check does not
+# work under a tracer).
+#
+#   session.sh <kvdatabaze>
+#
+# The X server (Xvfb) picks its display number itself, so that the test can
+# run beside other tests with X servers of their own.
+
+# Many functions below run only through check and await, out of shellcheck's sight.
+# shellcheck disable=SC2317
+set -u
+
+exe=$1
+work=$(realpath "$(mktemp -d "${TMPDIR:-/tmp}/kv-e2e.XXXXXX")")
+app=$work/app
+failures=0
+pid=
+xvfb=
+
+export HOME=$work/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
+export XDG_RUNTIME_DIR=$work/runtime
+export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
+mkdir -p "$app/Data" "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+pass() { echo "PASS: $*"; }
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+check() {
+    local what=$1
+    shift
+    if "$@"; then pass "$what"; else fail "$what"; fi
+}
+finish() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        wait "$pid" 2>/dev/null
+    fi
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb"
+        wait "$xvfb" 2>/dev/null
+    fi
+    if [ "$failures" -eq 0 ]; then
+        rm -rf "$work"
+        echo "all checks passed"
+        exit 0
+    fi
+    echo "$failures check(s) failed; screenshots, trace and program output kept in $work"
+    exit 1
+}
+abort() {
+    fail "$*"
+    finish
+}
+
+# Runs the command until it succeeds, for at most $1 seconds.
+await() {
+    local limit=$1
+    shift
+    local end=$((SECONDS + limit))
+    until "$@"; do
+        [ "$SECONDS" -ge "$end" ] && return 1
+        sleep 0.2
+    done
+}
+
+# --- The X server ------------------------------------------------------------
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+await 20 [ -s "$work/display" ] || abort "Xvfb did not start"
+DISPLAY=":$(cat "$work/display")"
+export DISPLAY
+unset XAUTHORITY
+# A Czech keyboard: its letters with accents have keys of their own, which
+# xdotool presses by their key names ("xdotool type" would remap a spare key
+# on the fly for them, and a client that reads the changed map late gets a
+# wrong letter or none).
+setxkbmap -layout cz || abort "cannot set a Czech keyboard layout"
+
+# --- The program's folder -------------------------------------------------
+
+cp "$exe" "$app/kvdatabaze" || abort "cannot copy the program"
+# Every catalogue but Dema.dat, which stays missing.
+printf 'Alfa Centauri\r\nBeta\r\nQuake\r\n\212\355len\341 j\355zda\r\nZ\r\n' >"$app/Data/Recenze.dat"
+for name in Plne Update Trainery Programy Preview Navody Hardware Story; do
+    printf 'Polo\236ka %s\r\n' "$name" >"$app/Data/$name.dat"
+done
+
+# --- Looking at the screen -----------------------------------------------
+
+wid=
+wx=0
+wy=0
+
+# The program's window, the only visible top-level window with its title.
+windows() { xdotool search --onlyvisible --name '^KV - Datab' 2>/dev/null; }
+find_window() {
+    wid=$(windows | head -n 1)
+    [ -n "$wid" ]
+}
+# "x y width height" of a window on the screen.
+geometry() {
+    xwininfo "$@" | awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF}
+                             /Width:/ {w = $NF} /Height:/ {h = $NF} END {print x, y, w, h}'
+}
+
+shots=0
+shot() {
+    shots=$((shots + 1))
+    current=$work/$(printf '%02d' "$shots")-$1.png
+    import -window root -silent "$current"
+}
+# RGB bytes of a rectangle of the last screenshot, window coordinates, as
+# one number a line.
+pixels() {
+    stream -map rgb -storage-type char -extract "$3x$4+$((wx + $1))+$((wy + $2))" "$current" - 2>/dev/null |
+        od -An -v -tu1 | tr -s ' ' '\n' | sed '/^$/d'
+}
+# Whether the pixel at x y is within tol of r g b in every channel (the
+# pictures are JPEG).
+colour_near() {
+    pixels "$1" "$2" 1 1 | tr '\n' ' ' |
+        awk -v r="$3" -v g="$4" -v b="$5" -v t="$6" \
+            '{ exit !($1 - r <= t && r - $1 <= t && $2 - g <= t && g - $2 <= t && $3 - b <= t && b - $3 <= t) }'
+}
+# Percentage of white pixels, and the number of dark ones, in a rectangle.
+white_share() {
+    pixels "$@" | awk '{ c[n++ % 3] = $1 } n % 3 == 0 { all++; if (c[0] >= 240 && c[1] >= 240 && c[2] >= 240) w++ }
+                       END { print int(100 * w / all) }'
+}
+dark_count() {
+    pixels "$@" | awk '{ c[n++ % 3] = $1 } n % 3 == 0 && c[0] < 110 && c[1] < 110 && c[2] < 110 { d++ }
+                       END { print d + 0 }'
+}
+# Runs of non-white pixels down one column: "top height" per run.
+runs_down() {
+    pixels "$1" "$2" 1 "$3" | awk -v y0="$2" '{ c[n++ % 3] = $1 }
+        n % 3 == 0 { y = y0 + n / 3 - 1; on = !(c[0] >= 240 && c[1] >= 240 && c[2] >= 240)
+                     if (on && !run) { top = y; run = 1 } if (!on && run) { print top, y - top; run = 0 } }'
+}
+
+# Places in the window, in pixels (twips / 15).
+recenze_label=(172 274)
+demoverze_label=(172 118)
+konec_label=(544 26)
+search_box=(472 71)
+list_x=296
+list_y=125
+list_h=262
+recenze_bar_top=(230 262) # two points of the selection bar, clear of the caption
+recenze_bar_bottom=(230 279)
+recenze_marker=(261 277)
+row_column=$((list_x + 262)) # a list column that short entries leave white
+
+click_at() {
+    xdotool mousemove --sync $((wx + $1)) $((wy + $2)) click 1
+}
+recenze_marked() {
+    shot recenze
+    colour_near "${recenze_bar_top[@]}" 208 7 0 48 && colour_near "${recenze_bar_bottom[@]}" 208 7 0 48 &&
+        colour_near "${recenze_marker[@]}" 208 7 0 64
+}
+list_filled() {
+    # The bottom of the list is white, and the first row holds text.
+    [ "$(white_share $((list_x + 4)) $((list_y + 180)) 280 70)" -ge 99 ] &&
+        [ "$(dark_count $((list_x + 3)) $((list_y + 2)) 100 12)" -ge 10 ]
+}
+# The index of the highlighted row, from the one run of colour down the
+# row column; the list's first row starts at its first white pixel.
+highlighted_row() {
+    local first runs
+    first=$(runs_down "$row_column" "$list_y" 6 | awk 'NR == 1 { print $1 + $2 }')
+    [ -n "$first" ] || return 1
+    runs=$(runs_down "$row_column" "$first" $((list_y + list_h - 3 - first)))
+    [ "$(printf '%s\n' "$runs" | sed '/^$/d' | wc -l)" -eq 1 ] || return 1
+    local top height
+    read -r top height <<<"$runs"
+    echo $(((top - first) / height))
+}
+row_highlighted() {
+    shot "$2"
+    [ "$(highlighted_row)" = "$1" ]
+}
+report_shown() { [ "$(windows | wc -l)" -eq 2 ]; }
+report_gone() { [ "$(windows | wc -l)" -eq 1 ]; }
+program_ended() { ! kill -0 "$pid" 2>/dev/null; }
+
+# --- The traced session ----------------------------------------------------
+
+(
+    cd "$work" || exit 1
+    # LeakSanitizer can't run under a tracer; the untraced session checks leaks.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    exec strace -f -y -qq -e trace=open,openat,creat -o "$work/files.log" "$app/kvdatabaze"
+) >"$work/program.log" 2>&1 &
+pid=$!
+
+await 60 find_window || abort "the window did not appear"
+read -r wx wy ww wh <<<"$(geometry -id "$wid")"
+read -r _ _ sw sh <<<"$(geometry -root)"
+# Shown once the menu's tabs are painted.
+await 20 eval 'shot start; colour_near 230 262 64 77 132 48' >/dev/null
+check "window is 641 x 480 (is ${ww} x ${wh})" [ "$ww" -eq 641 -a "$wh" -eq 480 ]
+dx=$((2 * wx + ww - sw))
+dy=$((2 * wy + wh - sh))
+check "window is centred on the ${sw} x ${sh} screen (at $wx, $wy)" [ "${dx#-}" -le 2 -a "${dy#-}" -le 2 ]
+check "window title" [ "$(xprop -id "$wid" _NET_WM_NAME)" = '_NET_WM_NAME(UTF8_STRING) = "KV - Databáze"' ]
+shot start
+check "start view: no list, the start picture fills its place" \
+    [ "$(white_share $((list_x + 4)) $((list_y + 180)) 280 70)" -lt 50 ]
+check "start view: no category is marked" eval '! colour_near 230 262 208 7 0 48'
+
+click_at "${recenze_label[@]}"
+check "a click on Recenze shows its red selection bar and marker" await 10 recenze_marked
+check "the list view shows the list on its white background, with entries" list_filled
+before_typing=$(dark_count 394 64 156 14)
+
+click_at "${search_box[@]}"
+xdotool type --delay 60 "qua"
+check "typing \"qua\" highlights the third entry, Quake" await 10 row_highlighted 2 typed
+check "the search box shows the typed text" \
+    [ "$(dark_count 394 64 156 14)" -gt $((before_typing + 25)) ]
+xdotool key --delay 60 BackSpace BackSpace BackSpace scaron iacute l
+check "typing \"šíl\" highlights the fourth entry, Šílená jízda" await 10 row_highlighted 3 typed-accents
+
+click_at "${demoverze_label[@]}"
+if await 10 report_shown; then
+    pass "a missing catalogue (Dema.dat) brings the error report"
+    shot report
+    report=$(windows | grep -vx "$wid" | head -n 1)
+    check "the report belongs to the window" eval "xprop -id $report WM_TRANSIENT_FOR | grep -qi '$(printf '0x%x' "$wid")'"
+    xdotool key Return
+    check "Return closes the report" await 10 report_gone
+else
+    fail "a missing catalogue (Dema.dat) brings the error report"
+fi
+check "the program lives on after the report" kill -0 "$pid"
+click_at "${demoverze_label[@]}"
+if await 10 report_shown; then
+    xdotool key Escape
+    check "Escape closes the report" await 10 report_gone
+else
+    fail "the report comes again on a second click"
+fi
+click_at "${recenze_label[@]}"
+check "after the reports, a click on Recenze loads it again" await 10 eval 'recenze_marked && list_filled'
+
+started=$(date +%s%N)
+click_at "${konec_label[@]}"
+for _ in $(seq 250); do
+    program_ended && break
+    sleep 0.02
+done
+ended=$(date +%s%N)
+wait "$pid"
+status=$?
+pid=
+took=$(((ended - started) / 1000000))
+check "Konec ends the program with status 0 (status $status)" [ "$status" -eq 0 ]
+check "Konec ends the program within a second (${took} ms)" [ "$took" -le 1000 ]
+check "the window is gone" eval '! find_window'
+
+# --- What the traced session opened ---------------------------------------
+# strace -f -y lines: "PID call(args) = result", where a successful open's
+# result carries the opened file's real path ("= 7</path>"), and a call a
+# thread left for a while shows as "<unfinished ...>" then "<... resumed>".
+
+awk -v app="$app" -v home="$HOME" -v cwd="$work" '
+function problem(what) { print "  " what ": " $0; bad++ }
+{
+    pid = $1
+    if ($0 ~ /<unfinished \.\.\.>$/) { pending[pid] = $0; sub(/ <unfinished \.\.\.>$/, "", pending[pid]); next }
+    if ($0 ~ /<\.\.\. [a-z]+ resumed>/) { line = $0; sub(/^.*resumed>/, "", line); $0 = pending[pid] line }
+    if (!match($0, /^[0-9]+ +(open|openat|creat)\(/)) next
+    call = $2; sub(/\(.*/, "", call)
+    match($0, /"([^"\\]|\\.)*"/)
+    path = substr($0, RSTART + 1, RLENGTH - 2)
+    args = substr($0, RSTART + RLENGTH)
+    if (path !~ /^\//) {
+        base = cwd
+        if (call == "openat" && match($0, /openat\([^,<]*<[^>]*>/)) { base = substr($0, RSTART, RLENGTH); sub(/^[^<]*</, "", base); sub(/>$/, "", base) }
+        path = base "/" path
+    }
+    ok = args ~ /\) = [0-9]+/
+    if (ok && match(args, /\) = [0-9]+<[^>]*>/)) { real = substr(args, RSTART, RLENGTH); sub(/^[^<]*</, "", real); sub(/>$/, "", real); path = real }
+    gsub(/\/\/+/, "/", path)
+    writing = call == "creat" || args ~ /O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND|O_TMPFILE/
+    mine = index(path "/", app "/") == 1
+    if (writing && (mine || index(path "/", home "/") == 1)) problem("opened for writing")
+    if (mine && ok && !writing) {
+        rel = substr(path, length(app) + 2)
+        if (rel ~ /^Data\/(Dema|Plne|Update|Trainery|Programy|Recenze|Preview|Navody|Hardware|Story)\.dat$/) catalogues[rel]++
+        else if (rel != "kvdatabaze") problem("read in the program folder")
+    }
+    opens++
+}
+END {
+    # A trace that saw nothing proves nothing.
+    if (opens < 50 || !catalogues["Data/Recenze.dat"]) { print "  the trace holds " opens + 0 " opens and misses Recenze.dat"; bad++ }
+    exit bad > 0
+}' "$work/files.log" >"$work/files-problems.txt"
+check "the session wrote nothing in its folder or home, and read there only its catalogues" [ $? -eq 0 ]
+cat "$work/files-problems.txt"
+
+# --- An untraced session ----------------------------------------------------
+
+("$app/kvdatabaze" >"$work/program-untraced.log" 2>&1) &
+pid=$!
+await 60 find_window || abort "the window did not appear the second time"
+read -r wx wy _ _ <<<"$(geometry -id "$wid")"
+await 20 eval 'shot second-start; colour_near 230 262 64 77 132 48' >/dev/null
+click_at "${recenze_label[@]}"
+check "second session: Recenze loads" await 10 eval 'recenze_marked && list_filled'
+click_at "${search_box[@]}"
+xdotool type --delay 60 "z"
+check "second session: typing \"z\" highlights the last entry" await 10 row_highlighted 4 second-typed
+click_at "${konec_label[@]}"
+await 30 program_ended
+wait "$pid"
+status=$?
+pid=
+check "second session: Konec ends the program with status 0 (status $status)" [ "$status" -eq 0 ]
+if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/program.log" "$work/program-untraced.log"; then
+    fail "a sanitizer reported"
+    grep -hE -A20 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/program.log" "$work/program-untraced.log"
+fi
+
+finish
