@@ -1,4 +1,7 @@
 #include "platform/EntryModel.h"
+#include "platform/CodePage.h"
+
+#include <algorithm>
 
 #include <QMimeData>
 
@@ -67,8 +70,13 @@ QVariant EntryModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= store_.count())
         return QVariant();
-    if (role == Qt::DisplayRole)
-        return store_.text(index.row());
+    if (role == Qt::DisplayRole) {
+        // The list never scrolls sideways, so no more of an entry can show
+        // than fits its width; laying out the rest of a line of megabytes
+        // on every paint would hold the window for seconds.
+        const QByteArrayView bytes = store_.bytes(index.row());
+        return fromCodePage(bytes.first(std::min<qsizetype>(bytes.size(), kShownCharacters)));
+    }
     return QVariant();
 }
 

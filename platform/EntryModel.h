@@ -20,6 +20,10 @@ class EntryModel : public QAbstractListModel
 public:
     explicit EntryModel(QObject* parent = nullptr);
 
+    // How many characters of an entry the view is given to draw: far more
+    // than the widest list can show.
+    static constexpr qsizetype kShownCharacters = 1024;
+
     const EntryStore& store() const { return store_; }
 
     void clear();

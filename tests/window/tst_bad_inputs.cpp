@@ -114,6 +114,9 @@ void BadInputsTest::tenMegabyteLine()
     QVERIFY(entry.startsWith(QStringLiteral("Dlouhý řádek abcdefghij")));
     QVERIFY(entry.endsWith(QLatin1Char('z')));
     QVERIFY(shownText(w, 0).startsWith(QStringLiteral("Dlouhý řádek abcdefghij")));
+    // The view is given no more of the line than it could ever show, so a
+    // paint or a keystroke does not lay out ten million characters.
+    QVERIFY(shownText(w, 0).size() <= 1024);
 
     t.click(ControlId::txthledat);
     t.type(QStringLiteral("dL"));
