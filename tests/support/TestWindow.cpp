@@ -39,6 +39,18 @@ void TestWindow::writeCatalogue(const QString& fileName, const QByteArray& bytes
         qFatal("cannot write test catalogue");
 }
 
+QStringList TestWindow::openFiles() const
+{
+    QStringList open;
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
+        const QString target = QFile::symLinkTarget(fds.filePath(fd));
+        if (target.startsWith(dir_.path()))
+            open << target;
+    }
+    return open;
+}
+
 QPoint TestWindow::twips(int x, int y)
 {
     return QPoint(design::toPixels(x), design::toPixels(y));

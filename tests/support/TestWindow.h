@@ -25,6 +25,8 @@ public:
     void writeCatalogue(const QString& fileName, const QByteArray& bytes);
 
     const QStringList& errors() const { return errors_; }
+    // Files under the program folder that this process holds open.
+    QStringList openFiles() const;
 
     // A point given in twips within the client area.
     static QPoint twips(int x, int y);

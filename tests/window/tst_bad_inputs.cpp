@@ -35,19 +35,6 @@ QString shownText(Kelvaron& w, int i)
     return list.model()->data(list.model()->index(i, 0), Qt::DisplayRole).toString();
 }
 
-// Files under folder that this process holds open.
-QStringList openFilesUnder(const QString& folder)
-{
-    QStringList open;
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
-        const QString target = QFile::symLinkTarget(fds.filePath(fd));
-        if (target.startsWith(folder))
-            open << target;
-    }
-    return open;
-}
-
 // A click on "Story", then a paint of the list as it now stands.
 void loadStory(TestWindow& t)
 {
@@ -122,7 +109,7 @@ void BadInputsTest::tenMegabyteLine()
     t.type(QStringLiteral("dL"));
     QCOMPARE(w.lstSeznam()->listIndex(), 0);
     QVERIFY(w.lstSeznam()->selected(0));
-    QCOMPARE(openFilesUnder(t.folder()), QStringList());
+    QCOMPARE(t.openFiles(), QStringList());
 }
 
 void BadInputsTest::oddBytesStayInTheirEntries_data()
@@ -277,7 +264,7 @@ void BadInputsTest::fileGrowsAndShrinksBetweenClicks()
     t.key(Qt::Key_Up);
     QCOMPARE(list.listIndex(), -1);
     QVERIFY(t.errors().isEmpty());
-    QCOMPARE(openFilesUnder(t.folder()), QStringList());
+    QCOMPARE(t.openFiles(), QStringList());
 }
 
 void BadInputsTest::searchTextTheCodePageLacks_data()

@@ -32,19 +32,6 @@ QStringList entriesOf(Kelvaron& w)
     return entries;
 }
 
-// Files under folder that this process holds open.
-QStringList openFilesUnder(const QString& folder)
-{
-    QStringList open;
-    const QDir fds(QStringLiteral("/proc/self/fd"));
-    for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
-        const QString target = QFile::symLinkTarget(fds.filePath(fd));
-        if (target.startsWith(folder))
-            open << target;
-    }
-    return open;
-}
-
 }  // namespace
 
 class CategoriesTest : public QObject {
@@ -93,7 +80,7 @@ void CategoriesTest::eachMenuLabelLoadsItsCatalogue()
     QCOMPARE(t.window().lstSeznam()->listIndex(), -1);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.window().lstSeznam()));
     QVERIFY(t.errors().isEmpty());
-    QCOMPARE(openFilesUnder(t.folder()), QStringList());
+    QCOMPARE(t.openFiles(), QStringList());
 }
 
 void CategoriesTest::linesBecomeEntries_data()
@@ -227,7 +214,7 @@ void CategoriesTest::failuresAreReportedAndTheWindowGoesOn()
     QVERIFY(!t.isShown(ControlId::imgVybrani1_Recenze));
     QCOMPARE(t.window().lstSeznam()->listCount(), entries);
     QCOMPARE(t.caption(ControlId::lblKolik), QString::number(entries));
-    QCOMPARE(openFilesUnder(t.folder()), QStringList());
+    QCOMPARE(t.openFiles(), QStringList());
 
     // The window goes on working.
     QVERIFY(QDir().mkpath(t.dataFolder()));
