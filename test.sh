@@ -23,11 +23,24 @@ LSAN_OPTIONS="suppressions=$(pwd)/scripts/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 
 failed=""
+passed_count=0
+failed_count=0
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 run_tests() {
     echo "=== tests in $1"
     dir=$1
     shift
-    (cd "$dir" && ctest --output-on-failure -j"$jobs" "$@") || failed="$failed $dir"
+    (cd "$dir" && ctest --output-on-failure -j"$jobs" "$@") >"$log" 2>&1 || failed="$failed $dir"
+    cat "$log"
+    # "100% tests passed, 0 tests failed out of 15"
+    summary=$(grep -E "tests passed, [0-9]+ tests failed out of [0-9]+" "$log" | tail -n 1)
+    bad=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/')
+    all=$(echo "$summary" | sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/')
+    if [ -n "$summary" ]; then
+        passed_count=$((passed_count + all - bad))
+        failed_count=$((failed_count + bad))
+    fi
 }
 
 cmake -S . -B build -DKV_WERROR=ON >/dev/null
@@ -46,7 +59,8 @@ awk '/^[0-9]+\/[0-9]+ Testing: / { name = $3 } /^stat::(number_of_executed_units
     build-fuzz/Testing/Temporary/LastTest.log
 
 if [ -n "$failed" ]; then
-    echo "FAILED:$failed"
+    echo "FAILED in:$failed"
+    echo "$passed_count passed, $failed_count failed"
     exit 1
 fi
-echo "All tests passed."
+echo "$passed_count passed, $failed_count failed"
