@@ -24,11 +24,11 @@ Qt::Alignment alignmentOf(design::Align align)
     return Qt::AlignLeft;
 }
 
-QFont fontOf(const design::Font& spec)
+QFont fontOf(const design::Font& wanted)
 {
     QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(spec.points > 0 ? design::fontPixelSize(spec.points) : 11);
-    font.setBold(spec.bold);
+    font.setPixelSize(wanted.points > 0 ? design::fontPixelSize(wanted.points) : 11);
+    font.setBold(wanted.bold);
     return font;
 }
 
@@ -72,45 +72,45 @@ void Kelvaron::createControls()
     // Later siblings lie in front of earlier ones, so the controls are made
     // from the back (Image1) to the front; the windowed controls come last
     // and so lie above every label and picture.
-    auto make = [this](const design::Control& spec) {
+    auto make = [this](const design::Control& row) {
         QWidget* widget = nullptr;
-        switch (spec.kind) {
+        switch (row.kind) {
         case design::Kind::Label: {
             auto* label = new Label(this);
-            label->setCaption(QString::fromUtf8(spec.caption));
-            label->setFont(fontOf(spec.font));
-            label->setTextColor(QColor::fromRgb(spec.color));
-            label->setAlignment(alignmentOf(spec.align));
+            label->setCaption(QString::fromUtf8(row.caption));
+            label->setFont(fontOf(row.font));
+            label->setTextColor(QColor::fromRgb(row.color));
+            label->setAlignment(alignmentOf(row.align));
             widget = label;
             break;
         }
         case design::Kind::Picture: {
             auto* picture = new Picture(this);
-            picture->setPicture(pictures::picture(spec.art), spec.stretch);
+            picture->setPicture(pictures::picture(row.art), row.stretch);
             widget = picture;
             break;
         }
         case design::Kind::TextBox:
             widget = txthledat_ = new TextBox(this);
-            widget->setFont(fontOf(spec.font));
+            widget->setFont(fontOf(row.font));
             break;
         case design::Kind::ListBox:
             widget = lstSeznam_ = new platform::ListBox(this);
             break;
         case design::Kind::OptionButton: {
-            auto* button = new QRadioButton(QString::fromUtf8(spec.caption), this);
-            button->setFont(fontOf(spec.font));
+            auto* button = new QRadioButton(QString::fromUtf8(row.caption), this);
+            button->setFont(fontOf(row.font));
             widget = button;
-            optSearchType_[spec.id == ControlId::optSearchType0 ? 0 : 1] = button;
+            optSearchType_[row.id == ControlId::optSearchType0 ? 0 : 1] = button;
             break;
         }
         }
-        widget->setObjectName(QString::fromLatin1(spec.name));
-        widget->setGeometry(design::toPixels(spec.left, spec.top, spec.width, spec.height));
-        if (spec.cursor == design::Pointer::Hand)
+        widget->setObjectName(QString::fromLatin1(row.name));
+        widget->setGeometry(design::toPixels(row.left, row.top, row.width, row.height));
+        if (row.cursor == design::Pointer::Hand)
             widget->setCursor(pictures::handCursor());
-        widget->setVisible(spec.visible);
-        controls_[indexOf(spec.id)] = widget;
+        widget->setVisible(row.visible);
+        controls_[indexOf(row.id)] = widget;
     };
     for (std::size_t i = indexOf(ControlId::Image1) + 1; i-- > 0;)
         make(table[i]);
