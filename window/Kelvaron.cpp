@@ -37,6 +37,8 @@ QFont fontOf(const design::Font& wanted)
 
 Kelvaron::Kelvaron(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
+    // Before anything asks how the window reads (setting its title does).
+    installAccessibleControls();
     setObjectName(QStringLiteral("Kelvaron"));
     setWindowTitle(QString::fromUtf8(design::kCaption));
     setWindowIcon(pictures::windowIcon());
@@ -46,7 +48,6 @@ Kelvaron::Kelvaron(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     setPalette(palette);
     setAutoFillBackground(true);
 
-    installAccessibleControls();
     createControls();
     bindHandlers();
     placeOnScreen();

@@ -187,6 +187,9 @@ void AccessibilityTest::eachViewReadsAsItShows()
     Opener opener;
     TestWindow t;
     t.writeCatalogue(QStringLiteral("Recenze.dat"), "Doom\r\nQuake\r\n");
+    QAccessibleInterface* window = accessibleOf(&t.window());
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("KV - Databáze"));
     const QStringList frame = {"button:        Demoverze", "button:        Plné hry", "button:        Update",
                                "button:        Trainery",  "button:        Programy", "button:        Recenze",
                                "button:        Preview",   "button:        Návody",   "button:        Hardware",
