@@ -404,6 +404,18 @@ started_by() {
     echo $((after - before))
 }
 plne_reads() { reads_of Plne; }
+# Single, double and triple clicks on a place: a double click starts what
+# a single one does, once; the third click of a triple stands apart.
+check_clicks() {
+    local what=$1 x=$2 y=$3 counter=$4 single double triple
+    single=$(started_by 1 "$x" "$y" "$counter")
+    double=$(started_by 2 "$x" "$y" "$counter")
+    triple=$(started_by 3 "$x" "$y" "$counter")
+    echo "$what: $single by a single click, $double by a double click, $triple by a triple click"
+    check "$what: one by a single click ($single)" [ "$single" -eq 1 ]
+    check "$what: one by a double click ($double)" [ "$double" -eq 1 ]
+    check "$what: two by a triple click, its third click apart ($triple)" [ "$triple" -eq 2 ]
+}
 # The shown top-level nodes of a tree dump that a screen reader could not
 # name: an unnamed filler is what the window's captions used to be.
 unnamed_nodes() { grep -E '^  [a-z ]+ ""' "$1" | grep -v 'not showing'; }
@@ -432,23 +444,9 @@ if start_a11y_bus; then
          grep -qx '  link \"[^\"]*@[^\"]*\" \[action Press\]' '$work/a11y-tree-start.txt'"
     check "screen reader: nothing shown goes unnamed" eval "! unnamed_nodes '$work/a11y-tree-start.txt'"
 
-    # The mail link, in the start view.
-    single=$(started_by 1 "${mail_label[@]}" openers)
-    double=$(started_by 2 "${mail_label[@]}" openers)
-    triple=$(started_by 3 "${mail_label[@]}" openers)
-    echo "mail link: openers started by a single click $single, a double click $double, a triple click $triple"
-    check "a single click on the mail link starts one opener ($single)" [ "$single" -eq 1 ]
-    check "a double click on the mail link starts one opener ($double)" [ "$double" -eq 1 ]
-    check "a triple click on the mail link starts two openers, its third click apart ($triple)" [ "$triple" -eq 2 ]
-
-    # A category: its catalogue is read once a click.
-    single=$(started_by 1 "${plne_label[@]}" plne_reads)
-    double=$(started_by 2 "${plne_label[@]}" plne_reads)
-    triple=$(started_by 3 "${plne_label[@]}" plne_reads)
-    echo "Plné hry: catalogue reads by a single click $single, a double click $double, a triple click $triple"
-    check "a single click on a category reads its catalogue once ($single)" [ "$single" -eq 1 ]
-    check "a double click on a category reads its catalogue once ($double)" [ "$double" -eq 1 ]
-    check "a triple click on a category reads its catalogue twice ($triple)" [ "$triple" -eq 2 ]
+    # The mail link in the start view, then a category.
+    check_clicks "openers started by the mail link" "${mail_label[@]}" openers
+    check_clicks "reads of Plne.dat by the category Plné hry" "${plne_label[@]}" plne_reads
 
     check "screen reader: after a click on Plné hry, the count and the entry" \
         [ "$(reader read)" = "$(printf '%s\n' 'count: 1' 'list: Název:' 'entry: Položka Plne')" ]

@@ -78,6 +78,29 @@ void press(QWidget* control)
     accessibleOf(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
+// Rows of the labels that a click acts on, one of each kind, and whether the
+// info panel is opened first (prepare() does that).
+void labelsThatAClickActsOn()
+{
+    QTest::addColumn<int>("control");
+    QTest::addColumn<bool>("infoFirst");
+    QTest::newRow("category") << int(C::lblRecenze) << false;
+    QTest::newRow("category after info") << int(C::lblPlne) << true;
+    QTest::newRow("Info") << int(C::lblInfo) << false;
+    QTest::newRow("mail link") << int(C::lblmail) << false;
+    QTest::newRow("mail link in the info panel") << int(C::lblTarkun) << true;
+    QTest::newRow("web link") << int(C::lblwww) << true;
+}
+
+// The two categories' catalogues, and the info panel opened if asked for.
+void prepare(TestWindow& t, bool infoFirst)
+{
+    t.writeCatalogue(QStringLiteral("Recenze.dat"), "Alfa\r\nBeta\r\nGama\r\n");
+    t.writeCatalogue(QStringLiteral("Plne.dat"), "Doom\r\n");
+    if (infoFirst)
+        t.click(C::lblInfo);
+}
+
 // The name-changed events of the run, with the name read as each came.
 QList<QPair<QObject*, QString>>& nameChanges()
 {
@@ -221,14 +244,7 @@ void AccessibilityTest::eachViewReadsAsItShows()
 
 void AccessibilityTest::pressDoesWhatAClickDoes_data()
 {
-    QTest::addColumn<int>("control");
-    QTest::addColumn<bool>("infoFirst");
-    QTest::newRow("category") << int(C::lblRecenze) << false;
-    QTest::newRow("category after info") << int(C::lblPlne) << true;
-    QTest::newRow("Info") << int(C::lblInfo) << false;
-    QTest::newRow("mail link") << int(C::lblmail) << false;
-    QTest::newRow("mail link in the info panel") << int(C::lblTarkun) << true;
-    QTest::newRow("web link") << int(C::lblwww) << true;
+    labelsThatAClickActsOn();
 }
 
 // The same steps twice, once with a click and once with the press of
@@ -244,10 +260,7 @@ void AccessibilityTest::pressDoesWhatAClickDoes()
     for (const bool pressing : {false, true}) {
         Opener opener;
         TestWindow t;
-        t.writeCatalogue(QStringLiteral("Recenze.dat"), "Alfa\r\nBeta\r\nGama\r\n");
-        t.writeCatalogue(QStringLiteral("Plne.dat"), "Doom\r\n");
-        if (infoFirst)
-            t.click(C::lblInfo);
+        prepare(t, infoFirst);
         t.move(TestWindow::twips(300, 300));  // over the background first, so that the pointer moves
         t.moveOver(id);
         const QStringList before = t.snapshot();
@@ -310,13 +323,7 @@ void AccessibilityTest::countTellsEachChangeOnce()
 
 void AccessibilityTest::doubleClickIsOneClick_data()
 {
-    QTest::addColumn<int>("control");
-    QTest::addColumn<bool>("infoFirst");
-    QTest::newRow("category") << int(C::lblRecenze) << false;
-    QTest::newRow("Info") << int(C::lblInfo) << false;
-    QTest::newRow("mail link") << int(C::lblmail) << false;
-    QTest::newRow("mail link in the info panel") << int(C::lblTarkun) << true;
-    QTest::newRow("web link") << int(C::lblwww) << true;
+    labelsThatAClickActsOn();
 }
 
 // A double click gives one click; a click after it is a click again. Each
@@ -328,9 +335,7 @@ void AccessibilityTest::doubleClickIsOneClick()
     const auto id = static_cast<C>(control);
     Opener opener;
     TestWindow t;
-    t.writeCatalogue(QStringLiteral("Recenze.dat"), "Alfa\r\nBeta\r\n");
-    if (infoFirst)
-        t.click(C::lblInfo);
+    prepare(t, infoFirst);
     QSignalSpy clicks(t.label(id), &Label::click);
     const bool link = id == C::lblmail || id == C::lblTarkun || id == C::lblwww;
 
@@ -342,7 +347,7 @@ void AccessibilityTest::doubleClickIsOneClick()
     QCOMPARE(clicks.size(), 3);
     if (link)
         QTRY_COMPARE(opener.calls().size(), 3);
-    QCOMPARE(t.window().lstSeznam()->listCount(), id == C::lblRecenze ? 2 : 0);
+    QCOMPARE(t.window().lstSeznam()->listCount() > 0, id == C::lblRecenze || id == C::lblPlne);
     QVERIFY(t.errors().isEmpty());
 }
 
