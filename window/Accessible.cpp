@@ -72,8 +72,6 @@ public:
         return {pressAction()};
     }
 
-    QStringList keyBindingsForAction(const QString&) const override { return {}; }
-
     // Pressing is clicking: the label's click, where a click could reach the
     // label. It runs from the event loop, as a click does, so that the
     // caller does not wait on what the click shows (an error report waits
