@@ -6,6 +6,9 @@ set -eu
 packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation"
 if [ "${1:-run}" = test ]; then
     packages="$packages xvfb xauth xdotool x11-utils x11-xkb-utils xkb-data imagemagick strace clang libclang-rt-14-dev"
+    # The accessibility bus (AT-SPI) in a D-Bus session of its own, and a
+    # screen reader's view of it (for /usr/bin/python3).
+    packages="$packages dbus at-spi2-core python3-pyatspi"
 fi
 missing=""
 for p in $packages; do

@@ -18,6 +18,9 @@ void Kelvaron::bindHandlers()
         ControlId control;
         Event event;
         void (Kelvaron::*handler)();
+        // A label that a click acts on is a button to assistive technology,
+        // or a link where the click opens one.
+        Label::Role clickRole = Label::Role::Button;
     };
     static const Binding bindings[] = {
         {ControlId::lblKonec, Event::Click, &Kelvaron::lblKonec_Click},
@@ -52,9 +55,9 @@ void Kelvaron::bindHandlers()
 
         {ControlId::lblInfo, Event::Click, &Kelvaron::lblInfo_Click},
 
-        {ControlId::lblTarkun, Event::Click, &Kelvaron::lblTarkun_Click},
-        {ControlId::lblmail, Event::Click, &Kelvaron::lblmail_Click},
-        {ControlId::lblwww, Event::Click, &Kelvaron::lblwww_Click},
+        {ControlId::lblTarkun, Event::Click, &Kelvaron::lblTarkun_Click, Label::Role::Link},
+        {ControlId::lblmail, Event::Click, &Kelvaron::lblmail_Click, Label::Role::Link},
+        {ControlId::lblwww, Event::Click, &Kelvaron::lblwww_Click, Label::Role::Link},
     };
 
     for (const Binding& binding : bindings) {
@@ -62,6 +65,7 @@ void Kelvaron::bindHandlers()
         auto call = [this, handler = binding.handler] { (this->*handler)(); };
         if (auto* lbl = qobject_cast<Label*>(widget)) {
             if (binding.event == Event::Click) {
+                lbl->setRole(binding.clickRole);
                 connect(lbl, &Label::click, this, call);
             } else {
                 lbl->setMouseTracking(true);

@@ -1,6 +1,7 @@
 #include "window/Kelvaron.h"
 
 #include "platform/ListBox.h"
+#include "window/Accessible.h"
 #include "window/Design.h"
 #include "window/Label.h"
 #include "window/Picture.h"
@@ -36,6 +37,8 @@ QFont fontOf(const design::Font& wanted)
 
 Kelvaron::Kelvaron(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
+    // Before anything asks how the window reads (setting its title does).
+    installAccessibleControls();
     setObjectName(QStringLiteral("Kelvaron"));
     setWindowTitle(QString::fromUtf8(design::kCaption));
     setWindowIcon(pictures::windowIcon());
@@ -123,6 +126,12 @@ void Kelvaron::createControls()
     group->addButton(optSearchType_[0], 0);
     group->addButton(optSearchType_[1], 1);
     optSearchType_[1]->setChecked(true);
+
+    // The search box and the list are named by their captions, without the
+    // blanks that place those on the screen.
+    auto captionOf = [](ControlId id) { return QString::fromUtf8(design::control(id).caption).trimmed(); };
+    txthledat_->setAccessibleName(captionOf(ControlId::lblHledany));
+    lstSeznam_->setAccessibleName(captionOf(ControlId::lblNazev));
 
     setTabOrder(txthledat_, lstSeznam_);
     setTabOrder(lstSeznam_, optSearchType_[1]);

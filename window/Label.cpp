@@ -1,5 +1,6 @@
 #include "window/Label.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,8 +15,31 @@ void Label::setCaption(const QString& caption)
 {
     if (caption == caption_)
         return;
+    const bool first = caption_.isEmpty() && announced_.isEmpty();
     caption_ = caption;
     update();
+    if (first) {
+        announced_ = caption;
+        return;
+    }
+    // The caption is the label's name to assistive technology (a screen
+    // reader follows the count so). It hears of a change once the handler
+    // that made it is done, as the user sees it: a count set to "0" and then
+    // to the number of entries in one click is one change, or none.
+    if (!announcePending_) {
+        announcePending_ = true;
+        QMetaObject::invokeMethod(this, &Label::announceCaption, Qt::QueuedConnection);
+    }
+}
+
+void Label::announceCaption()
+{
+    announcePending_ = false;
+    if (caption_ == announced_)
+        return;
+    announced_ = caption_;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void Label::setTextColor(const QColor& color)
@@ -84,4 +108,12 @@ void Label::mouseReleaseEvent(QMouseEvent* event)
 void Label::mouseMoveEvent(QMouseEvent*)
 {
     emit mouseMove();
+}
+
+// The second press of a double click is no new press: a double click gives
+// one click, the first. A later press, after the double click, arms a click
+// again.
+void Label::mouseDoubleClickEvent(QMouseEvent*)
+{
+    pressed_ = false;
 }

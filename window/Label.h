@@ -8,7 +8,14 @@
 class Label : public QWidget {
     Q_OBJECT
 public:
+    // What the label is to someone who cannot see it: a caption to read, or,
+    // where a click acts on it, something to press or a link to open.
+    enum class Role { Caption, Button, Link };
+
     explicit Label(QWidget* parent = nullptr);
+
+    Role role() const { return role_; }
+    void setRole(Role role) { role_ = role; }
 
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
@@ -30,12 +37,18 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
 
 private:
+    void announceCaption();
+
     QString caption_;
+    QString announced_;
+    bool announcePending_ = false;
     QColor textColor_ = Qt::white;
     QColor backColor_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
+    Role role_ = Role::Caption;
     bool opaque_ = false;
     bool pressed_ = false;
 };

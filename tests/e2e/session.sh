@@ -15,7 +15,9 @@
 #   program's folder but the catalogues in Data and the program itself.
 # A second, untraced session then ends on "Konec" too, so that builds with
 # sanitizers also check what is left at exit (their leak check does not
-# work under a tracer).
+# work under a tracer). A third one reads the window over the desktop's
+# accessibility bus as a screen reader does, and counts what single, double
+# and triple clicks start (its block at the end tells more).
 #
 #   session.sh <kvdatabaze>
 #
@@ -54,6 +56,10 @@ finish() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
         kill "$pid"
         wait "$pid" 2>/dev/null
+    fi
+    if [ -n "${a11y_bus:-}" ]; then
+        kill "$a11y_bus"
+        wait "$a11y_bus" 2>/dev/null
     fi
     if [ -n "$xvfb" ]; then
         kill "$xvfb"
@@ -343,6 +349,142 @@ check "second session: Konec ends the program with status 0 (status $status)" [ 
 if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/program.log" "$work/program-untraced.log"; then
     fail "a sanitizer reported"
     grep -hE -A20 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/program.log" "$work/program-untraced.log"
+fi
+
+# --- Screen reader and double clicks ----------------------------------------
+# A third session, traced, on the desktop's accessibility bus (AT-SPI) as a
+# screen reader has it: a D-Bus session of its own where accessibility is
+# switched on. screenreader.py reads the window over that bus as a screen
+# reader does and presses its buttons there. The session also counts what
+# single, double and triple clicks start: a recording xdg-open first on PATH
+# counts the openers, the trace counts the reads of a catalogue.
+
+e2e_dir=$(dirname "$(realpath "$0")")
+a11y_bus=
+mail_label=(520 405)
+plne_label=(172 144)
+
+reader() { /usr/bin/python3 "$e2e_dir/screenreader.py" "$@"; }
+start_a11y_bus() {
+    dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/a11y-bus" >"$work/a11y-bus.log" 2>&1 &
+    a11y_bus=$!
+    await 10 [ -s "$work/a11y-bus" ] || return 1
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/a11y-bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    # What a screen reader does when it starts; asking starts the bus too.
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
+        string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null
+}
+stop_a11y_bus() {
+    kill "$a11y_bus"
+    wait "$a11y_bus" 2>/dev/null
+    a11y_bus=
+    unset DBUS_SESSION_BUS_ADDRESS
+    # The bus's address, which its launcher left on the X server.
+    xprop -root -remove AT_SPI_BUS 2>/dev/null
+}
+# n clicks in a row, 80 ms apart: a double click is two of them. The pointer
+# comes from the background, since a move onto the place where it already
+# is would keep xdotool waiting for it.
+clicks_at() {
+    xdotool mousemove --sync $((wx + 20)) $((wy + 460)) mousemove --sync $((wx + $1)) $((wy + $2)) \
+        click --repeat "$3" --delay 80 1
+}
+openers() { if [ -f "$work/openers.log" ]; then wc -l <"$work/openers.log"; else echo 0; fi; }
+reads_of() { grep -c "openat(.*/Data/$1\.dat\"" "$work/a11y-files.log"; }
+# Clicks n times in a row on a place and prints what that started: openers
+# or reads of a catalogue. The count settles for a second first, beyond the
+# double-click time, so that the next clicks stand apart.
+started_by() {
+    local n=$1 x=$2 y=$3 what=$4 before after
+    before=$($what)
+    clicks_at "$x" "$y" "$n"
+    sleep 1
+    after=$($what)
+    echo $((after - before))
+}
+plne_reads() { reads_of Plne; }
+# Single, double and triple clicks on a place: a double click starts what
+# a single one does, once; the third click of a triple stands apart.
+check_clicks() {
+    local what=$1 x=$2 y=$3 counter=$4 single double triple
+    single=$(started_by 1 "$x" "$y" "$counter")
+    double=$(started_by 2 "$x" "$y" "$counter")
+    triple=$(started_by 3 "$x" "$y" "$counter")
+    echo "$what: $single by a single click, $double by a double click, $triple by a triple click"
+    check "$what: one by a single click ($single)" [ "$single" -eq 1 ]
+    check "$what: one by a double click ($double)" [ "$double" -eq 1 ]
+    check "$what: two by a triple click, its third click apart ($triple)" [ "$triple" -eq 2 ]
+}
+# The shown top-level nodes of a tree dump that a screen reader could not
+# name: an unnamed filler is what the window's captions used to be.
+unnamed_nodes() { grep -E '^  [a-z ]+ ""' "$1" | grep -v 'not showing'; }
+
+if start_a11y_bus; then
+    mkdir -p "$work/bin"
+    printf '#!/bin/sh\nprintf "%%s\\n" "$*" >>"%s/openers.log"\n' "$work" >"$work/bin/xdg-open"
+    chmod +x "$work/bin/xdg-open"
+    (
+        cd "$work" || exit 1
+        # No leak check under the tracer, as in the first session.
+        asan=$(printenv ASAN_OPTIONS)
+        exec env ASAN_OPTIONS="${asan:+$asan:}detect_leaks=0" PATH="$work/bin:$PATH" \
+            strace -f -qq -e trace=openat -o "$work/a11y-files.log" "$app/kvdatabaze"
+    ) >"$work/program-a11y.log" 2>&1 &
+    pid=$!
+    await 60 find_window || abort "the window did not appear on the accessibility bus session"
+    read -r wx wy _ _ <<<"$(geometry -id "$wid")"
+    await 20 eval 'shot a11y-start; colour_near 230 262 64 77 132 48' >/dev/null
+
+    reader tree >"$work/a11y-tree-start.txt"
+    check "screen reader: the start view reads its menu, search box and mail link" \
+        grep -qxF -e '  push button "       Recenze" [action Press]' "$work/a11y-tree-start.txt"
+    check "screen reader: the search box is named, the mail link is a link" eval \
+        "grep -qx '  text \"Hledaný text:\".*' '$work/a11y-tree-start.txt' &&
+         grep -qx '  link \"[^\"]*@[^\"]*\" \[action Press\]' '$work/a11y-tree-start.txt'"
+    check "screen reader: nothing shown goes unnamed" eval "! unnamed_nodes '$work/a11y-tree-start.txt'"
+
+    # The mail link in the start view, then a category.
+    check_clicks "openers started by the mail link" "${mail_label[@]}" openers
+    check_clicks "reads of Plne.dat by the category Plné hry" "${plne_label[@]}" plne_reads
+
+    check "screen reader: after a click on Plné hry, the count and the entry" \
+        [ "$(reader read)" = "$(printf '%s\n' 'count: 1' 'list: Název:' 'entry: Položka Plne')" ]
+
+    # Pressing over the bus does what a click does.
+    reader press Recenze >"$work/a11y-press.txt"
+    check "screen reader: Recenze is a push button with a press action" \
+        grep -qxF 'pressed push button "       Recenze" (actions: Press)' "$work/a11y-press.txt"
+    check "screen reader: pressing Recenze marks it" await 10 recenze_marked
+    check "screen reader: pressing Recenze loads it: the count and the entries" \
+        [ "$(reader read)" = "$(printf '%s\n' 'count: 5' 'list: Název:' 'entry: Alfa Centauri' 'entry: Beta' \
+            'entry: Quake' 'entry: Šílená jízda' 'entry: Z')" ]
+    click_at "${search_box[@]}"
+    xdotool type --delay 60 "qua"
+    check "screen reader: the entry the search makes current reads as selected" \
+        await 10 eval "reader read | grep -x 'selected: Quake' >/dev/null"
+    reader tree >"$work/a11y-tree-list.txt"
+
+    web=$(sed -n 's/^  link "\([^"@]*\)".*/\1/p' "$work/a11y-tree-start.txt" | head -n 1)
+    reader press Info >/dev/null
+    before=$(openers)
+    reader press "$web" >/dev/null
+    sleep 1
+    check "screen reader: pressing the web link ($web) starts one opener, for the web site" \
+        [ "$(openers)" -eq $((before + 1)) -a "$(tail -n 1 "$work/openers.log")" = "http://$web" ]
+
+    click_at "${konec_label[@]}"
+    await 30 program_ended
+    wait "$pid"
+    status=$?
+    pid=
+    check "screen reader session: Konec ends the program with status 0 (status $status)" [ "$status" -eq 0 ]
+    stop_a11y_bus
+    echo "The accessible tree, shown nodes (start view; list view after a category):"
+    grep -v 'not showing' "$work/a11y-tree-start.txt" | sed 's/^/  start: /'
+    grep -v 'not showing' "$work/a11y-tree-list.txt" | sed 's/^/  list:  /'
+else
+    fail "the accessibility bus did not start"
 fi
 
 finish

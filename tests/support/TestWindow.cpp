@@ -72,6 +72,12 @@ void TestWindow::click(QPoint pos)
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
 }
 
+void TestWindow::doubleClick(QPoint pos)
+{
+    QTest::mouseMove(window_->windowHandle(), pos);
+    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+}
+
 void TestWindow::clickHere(QPoint pos)
 {
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);

@@ -38,6 +38,8 @@ public:
     // Press and release where the pointer already is, with no move first.
     void clickHere(QPoint pos);
     void click(ControlId id) { click(centreOf(id)); }
+    // Two presses and releases, as quick as a double click.
+    void doubleClick(QPoint pos);
     void moveOver(ControlId id) { move(centreOf(id)); }
     void type(const QString& text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -1,10 +1,10 @@
 // The mail and web links: a click starts the desktop's opener with the
 // link's target, found on PATH. The tests put an opener of their own first
 // on PATH that records each call, one file a call.
+#include "Opener.h"
 #include "TestWindow.h"
 
 #include "platform/ListBox.h"
-#include "window/BuildTexts.h"
 #include "window/Design.h"
 
 #include <QDir>
@@ -13,69 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
-
 using C = ControlId;
-
-// Writes its argument count and then each argument ended by a NUL to a
-// file of its own, moved into place whole.
-const QByteArray kRecordingOpener = "#!/bin/sh\n"
-                                    "d=${0%/*}\n"
-                                    "{ printf '%s\\n' \"$#\"; for a do printf '%s\\0' \"$a\"; done; } > \"$d/part.$$\"\n"
-                                    "mv \"$d/part.$$\" \"$d/calls/$$\"\n";
-
-const QByteArray kMailTarget =
-    QByteArray("mailto:") + AuthorMailAddress + "?subject=N\xc3\xa1vrh_na_vylep\xc5\xa1" "en\xc3\xad";
-const QByteArray kWebTarget = QByteArray("http://") + WebHost;
-
-// An "xdg-open" in a folder of its own, put first on PATH (or alone on it)
-// for as long as the object lives.
-class Opener {
-public:
-    explicit Opener(const QByteArray& script = kRecordingOpener, bool keepPath = true) : oldPath_(qgetenv("PATH"))
-    {
-        QDir(dir_.path()).mkdir(QStringLiteral("calls"));
-        if (!script.isEmpty()) {
-            QFile file(dir_.filePath(QStringLiteral("xdg-open")));
-            if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
-                qFatal("cannot write the opener");
-            file.setPermissions(file.permissions() | QFile::ExeOwner);
-        }
-        qputenv("PATH", QFile::encodeName(dir_.path()) + (keepPath ? ":" + oldPath_ : QByteArray()));
-    }
-    ~Opener() { qputenv("PATH", oldPath_); }
-
-    // The arguments of every call so far, in no particular order; a call
-    // whose count doesn't match its arguments shows as a list starting "?".
-    QList<QByteArrayList> calls() const
-    {
-        QList<QByteArrayList> all;
-        const QDir calls(dir_.filePath(QStringLiteral("calls")));
-        for (const QString& name : calls.entryList(QDir::Files)) {
-            QFile file(calls.filePath(name));
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QByteArray count = file.readLine().trimmed();
-            QByteArrayList args = file.readAll().split('\0');
-            args.removeLast();  // after the last NUL
-            if (count.toInt() != args.size())
-                args.prepend("?" + count);
-            all << args;
-        }
-        return all;
-    }
-
-private:
-    QTemporaryDir dir_;
-    QByteArray oldPath_;
-};
-
-int callsOf(const QList<QByteArrayList>& calls, const QByteArray& target)
-{
-    return int(calls.count(QByteArrayList{target}));
-}
-
-}  // namespace
 
 class LinksTest : public QObject {
     Q_OBJECT
