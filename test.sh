@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the program and its tests (incrementally) and runs all tests, three
 # times over:
-#   build/       the program as it ships (warnings are errors);
+#   build-test/  the program as it ships (warnings are errors);
 #   build-asan/  the same tests under AddressSanitizer and
 #                UndefinedBehaviorSanitizer: any report fails its test;
 #   build-fuzz/  the libFuzzer targets (clang), each run for a bounded time
@@ -43,9 +43,9 @@ run_tests() {
     fi
 }
 
-cmake -S . -B build -DKV_WERROR=ON >/dev/null
-cmake --build build -j"$jobs"
-run_tests build
+cmake -S . -B build-test -DKV_WERROR=ON >/dev/null
+cmake --build build-test -j"$jobs"
+run_tests build-test
 
 cmake -S . -B build-asan -DKV_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$jobs"

@@ -1,11 +1,11 @@
 #include "window/Kelvaron.h"
 
+#include "assets/EmbeddedPictures.h"
 #include "platform/ListBox.h"
 #include "window/Accessible.h"
 #include "window/Design.h"
 #include "window/Label.h"
 #include "window/Picture.h"
-#include "window/Pictures.h"
 #include "window/TextBox.h"
 
 #include <QButtonGroup>
@@ -25,6 +25,24 @@ Qt::Alignment alignmentOf(design::Align align)
     return Qt::AlignLeft;
 }
 
+// The drawn picture a design row shows; none for Art::None.
+QPixmap pictureOf(design::Art art)
+{
+    using embedded::Role;
+    switch (art) {
+    case design::Art::Background: return embedded::picture(Role::Background);
+    case design::Art::Start: return embedded::picture(Role::Start);
+    case design::Art::Logo: return embedded::picture(Role::Logo);
+    case design::Art::Photo: return embedded::picture(Role::Photo);
+    case design::Art::HoverBar: return embedded::picture(Role::HoverBar);
+    case design::Art::SelectionBar: return embedded::picture(Role::SelectionBar);
+    case design::Art::SelectionMarker: return embedded::picture(Role::SelectionMarker);
+    case design::Art::Highlight: return embedded::picture(Role::Highlight);
+    case design::Art::None: break;
+    }
+    return {};
+}
+
 QFont fontOf(const design::Font& wanted)
 {
     QFont font(QStringLiteral("Arial"));
@@ -41,7 +59,7 @@ Kelvaron::Kelvaron(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
     installAccessibleControls();
     setObjectName(QStringLiteral("Kelvaron"));
     setWindowTitle(QString::fromUtf8(design::kCaption));
-    setWindowIcon(pictures::windowIcon());
+    setWindowIcon(embedded::windowIcon());
     setFixedSize(design::toPixels(design::kClientWidthTwips), design::toPixels(design::kClientHeightTwips));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(design::kBackColor));
@@ -89,7 +107,7 @@ void Kelvaron::createControls()
         }
         case design::Kind::Picture: {
             auto* picture = new Picture(this);
-            picture->setPicture(pictures::picture(row.art), row.stretch);
+            picture->setPicture(pictureOf(row.art), row.stretch);
             widget = picture;
             break;
         }
@@ -111,7 +129,7 @@ void Kelvaron::createControls()
         widget->setObjectName(QString::fromLatin1(row.name));
         widget->setGeometry(design::toPixels(row.left, row.top, row.width, row.height));
         if (row.cursor == design::Pointer::Hand)
-            widget->setCursor(pictures::handCursor());
+            widget->setCursor(embedded::handCursor());
         widget->setVisible(row.visible);
         controls_[indexOf(row.id)] = widget;
     };

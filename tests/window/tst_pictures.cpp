@@ -2,9 +2,11 @@
 // the image readers make of the files the drawer wrote (the JPEG pictures
 // with their artefacts), each made once and shown from the program's own
 // memory.
+#include "TestWindow.h"
+
 #include "assets/PixelFile.h"
 #include "window/Design.h"
-#include "window/Pictures.h"
+#include "window/Picture.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -14,8 +16,8 @@
 class PicturesTest : public QObject {
     Q_OBJECT
 private slots:
-    void pictureIsTheDecodedJpeg_data();
-    void pictureIsTheDecodedJpeg();
+    void picturesAreTheDecodedJpegs_data();
+    void picturesAreTheDecodedJpegs();
     void iconAndCursorAreTheDecodedFiles();
 };
 
@@ -26,7 +28,7 @@ QString drawn(const QString& file)
 }
 }  // namespace
 
-void PicturesTest::pictureIsTheDecodedJpeg_data()
+void PicturesTest::picturesAreTheDecodedJpegs_data()
 {
     QTest::addColumn<int>("art");
     QTest::addColumn<QString>("name");
@@ -41,31 +43,44 @@ void PicturesTest::pictureIsTheDecodedJpeg_data()
     row(design::Art::Highlight, "highlight");
 }
 
-void PicturesTest::pictureIsTheDecodedJpeg()
+// Every picture control of a role shows the one picture, wrapped where its
+// pixel file lies in the program.
+void PicturesTest::picturesAreTheDecodedJpegs()
 {
     QFETCH(int, art);
     QFETCH(QString, name);
     const QPixmap decoded(drawn(QStringLiteral("pictures/%1.jpg").arg(name)));
     QVERIFY(!decoded.isNull());
-    const QPixmap shown = pictures::picture(static_cast<design::Art>(art));
-    QCOMPARE(shown.toImage(), decoded.toImage());
-
-    QCOMPARE(pictures::picture(static_cast<design::Art>(art)).cacheKey(), shown.cacheKey());
     const QResource file(QStringLiteral(":/pixels/%1.rgb").arg(name));
     QCOMPARE(file.compressionAlgorithm(), QResource::NoCompression);
-    QCOMPARE(shown.toImage().constBits(), file.data() + pixelfile::kHeaderSize);
+
+    TestWindow t;
+    QList<qint64> made;
+    for (const design::Control& row : design::controls()) {
+        if (row.art != static_cast<design::Art>(art))
+            continue;
+        const QPixmap& shown = t.window().picture(row.id)->pixmap();
+        QCOMPARE(shown.toImage(), decoded.toImage());
+        QCOMPARE(shown.toImage().constBits(), file.data() + pixelfile::kHeaderSize);
+        made.append(shown.cacheKey());
+    }
+    QVERIFY(!made.isEmpty());
+    QCOMPARE(made.count(made.first()), made.size());
 }
 
 void PicturesTest::iconAndCursorAreTheDecodedFiles()
 {
+    TestWindow t;
     const QIcon decodedIcon(drawn(QStringLiteral("icons/kelvaron.ico")));
-    QCOMPARE(pictures::windowIcon().availableSizes(), decodedIcon.availableSizes());
-    QCOMPARE(pictures::windowIcon().pixmap(32).toImage(), decodedIcon.pixmap(32).toImage());
+    const QIcon icon = t.window().windowIcon();
+    QCOMPARE(icon.availableSizes(), decodedIcon.availableSizes());
+    QCOMPARE(icon.pixmap(32).toImage(), decodedIcon.pixmap(32).toImage());
 
     const QPixmap decodedHand(drawn(QStringLiteral("cursors/hand.png")));
     QVERIFY(!decodedHand.isNull());
-    QCOMPARE(pictures::handCursor().pixmap().toImage(), decodedHand.toImage());
-    QCOMPARE(pictures::handCursor().hotSpot(), QPoint(6, 1));
+    const QCursor hand = t.label(ControlId::lblInfo)->cursor();
+    QCOMPARE(hand.pixmap().toImage(), decodedHand.toImage());
+    QCOMPARE(hand.hotSpot(), QPoint(6, 1));
 }
 
 QTEST_MAIN(PicturesTest)

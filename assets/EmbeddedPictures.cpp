@@ -1,4 +1,4 @@
-#include "window/Pictures.h"
+#include "assets/EmbeddedPictures.h"
 
 #include "assets/PixelFile.h"
 
@@ -9,24 +9,24 @@
 #include <cstring>
 #include <iterator>
 
-namespace pictures {
+namespace embedded {
 
 namespace {
 
 struct File {
-    design::Art art;
+    Role role;
     const char* path;
 };
 
 constexpr File kPictureFiles[] = {
-    {design::Art::Background, ":/pixels/background.rgb"},
-    {design::Art::Start, ":/pixels/start.rgb"},
-    {design::Art::Logo, ":/pixels/logo.rgb"},
-    {design::Art::Photo, ":/pixels/photo.rgb"},
-    {design::Art::HoverBar, ":/pixels/hover.rgb"},
-    {design::Art::SelectionBar, ":/pixels/selection.rgb"},
-    {design::Art::SelectionMarker, ":/pixels/marker.rgb"},
-    {design::Art::Highlight, ":/pixels/highlight.rgb"},
+    {Role::Background, ":/pixels/background.rgb"},
+    {Role::Start, ":/pixels/start.rgb"},
+    {Role::Logo, ":/pixels/logo.rgb"},
+    {Role::Photo, ":/pixels/photo.rgb"},
+    {Role::HoverBar, ":/pixels/hover.rgb"},
+    {Role::SelectionBar, ":/pixels/selection.rgb"},
+    {Role::SelectionMarker, ":/pixels/marker.rgb"},
+    {Role::Highlight, ":/pixels/highlight.rgb"},
 };
 
 quint32 field(const uchar* bytes, int offset)
@@ -82,11 +82,11 @@ QImage load(const char* path)
 
 }  // namespace
 
-QPixmap picture(design::Art art)
+QPixmap picture(Role role)
 {
     static std::array<QPixmap, std::size(kPictureFiles)> made;
     for (std::size_t i = 0; i < made.size(); ++i) {
-        if (kPictureFiles[i].art != art)
+        if (kPictureFiles[i].role != role)
             continue;
         if (made[i].isNull())
             made[i] = QPixmap::fromImage(load(kPictureFiles[i].path));
@@ -107,4 +107,4 @@ const QCursor& handCursor()
     return cursor;
 }
 
-}  // namespace pictures
+}  // namespace embedded

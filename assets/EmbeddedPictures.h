@@ -1,0 +1,19 @@
+#pragma once
+#include <QCursor>
+#include <QIcon>
+#include <QPixmap>
+
+// The pictures built into the program. They are stored decoded, as pixel
+// files (PixelFile.h), and shown straight from the program's own memory: no
+// image decoder is loaded. Each is made once and then shared.
+namespace embedded {
+
+// What each drawn picture is for.
+enum class Role { Background, Start, Logo, Photo, HoverBar, SelectionBar, SelectionMarker, Highlight };
+
+QPixmap picture(Role role);
+const QIcon& windowIcon();
+// The hand over the menu labels and the links, hot spot at the finger tip.
+const QCursor& handCursor();
+
+}  // namespace embedded
