@@ -5,7 +5,7 @@
 set -eu
 packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation"
 if [ "${1:-run}" = test ]; then
-    packages="$packages xvfb xauth xdotool x11-utils x11-xkb-utils xkb-data imagemagick strace clang libclang-rt-14-dev"
+    packages="$packages xvfb xauth xdotool x11-utils x11-xkb-utils xkb-data imagemagick strace clang libclang-rt-14-dev fuse3 python3-fusepy"
 fi
 missing=""
 for p in $packages; do
