@@ -1,5 +1,6 @@
 #include "platform/Catalogue.h"
 
+#include "platform/EntryStore.h"
 #include "platform/FileName.h"
 #include "platform/ListBox.h"
 #include "platform/SequentialFile.h"
@@ -135,23 +136,35 @@ CatalogueLoad loadCatalogue(ListBox& list, const QString& path)
     }
 
     ListBox::Fill fill(list);
+    // Lines go into the list's store piece by piece as they are read, so a
+    // long line is held once, not also in a buffer of its own.
+    EntryStore& store = fill.store();
     // Room for what the file may give, as far as it can be kept: every
     // entry takes at least a byte and a line end.
     const qint64 size = file.reportedSize();
-    list.reserve(qsizetype(std::min<qint64>(size / 2 + 1, kMaxCatalogueLines)),
-                 qsizetype(std::min<qint64>(size, kMaxCatalogueBytes)));
+    store.reserve(qsizetype(std::min<qint64>(size / 2 + 1, kMaxCatalogueLines)),
+                  qsizetype(std::min<qint64>(size, kMaxCatalogueBytes)));
     qsizetype lines = 0;
     qsizetype kept = 0;
     while (!file.eof()) {
         if (++lines > kMaxCatalogueLines)
             return outcome(Failure::TooManyLines, 0, list, path);
-        const QByteArrayView line = file.lineInput(kMaxCatalogueBytes - kept);
-        if (file.lineTooLong())
-            return outcome(Failure::TooLarge, 0, list, path);
-        if (!line.isEmpty()) {
-            list.addItem(line);
-            kept += line.size();
+        for (bool lineEnded = false; !lineEnded;) {
+            const QByteArrayView piece = file.linePiece(lineEnded);
+            if (kept + store.partialSize() + piece.size() > kMaxCatalogueBytes) {
+                store.dropPartialEntry();
+                return outcome(Failure::TooLarge, 0, list, path);
+            }
+            store.appendPart(piece);
         }
+        if (file.readError() != 0) {
+            // The line the error cut off is no entry.
+            store.dropPartialEntry();
+            return outcome(Failure::ReadError, file.readError(), list, path);
+        }
+        kept += store.partialSize();
+        if (store.partialSize() > 0)
+            store.endEntry();
     }
     if (file.readError() != 0)
         return outcome(Failure::ReadError, file.readError(), list, path);

@@ -54,12 +54,10 @@ void SequentialFile::close()
         ::close(fd_);
     fd_ = -1;
     chunk_.reset();
-    line_ = QByteArray();
     pos_ = length_ = 0;
     reportedSize_ = 0;
-    linesRead_ = 0;
     readError_ = 0;
-    afterCr_ = ended_ = tooLong_ = false;
+    inLine_ = afterCr_ = ended_ = false;
 }
 
 // One more chunk into the buffer; false at the end of the file or when the
@@ -83,7 +81,7 @@ bool SequentialFile::readChunk()
 // past the LF of a CR LF; false when there is none.
 bool SequentialFile::fill()
 {
-    if (fd_ < 0 || ended_ || tooLong_)
+    if (fd_ < 0 || ended_)
         return false;
     for (;;) {
         if (pos_ == length_ && !readChunk())
@@ -104,41 +102,29 @@ bool SequentialFile::eof()
     return !fill();
 }
 
-QByteArrayView SequentialFile::lineInput(qsizetype maxBytes)
+QByteArrayView SequentialFile::linePiece(bool& lineEnded)
 {
-    if (!fill())
-        return {};
-    ++linesRead_;
-    line_.truncate(0);
-    for (;;) {
-        const char* begin = chunk_.get() + pos_;
-        const qsizetype left = length_ - pos_;
-        const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', size_t(left)));
-        const qsizetype length = cr ? cr - begin : left;
-        if (line_.size() + length > maxBytes) {
-            tooLong_ = true;
-            --linesRead_;
-            line_ = QByteArray();
+    lineEnded = true;
+    if (!inLine_) {
+        if (!fill())
             return {};
-        }
-        if (cr) {
-            pos_ += length + 1;
-            afterCr_ = true;
-            if (line_.isEmpty())
-                return QByteArrayView(begin, length);
-            line_.append(begin, length);
-            return line_;
-        }
-        line_.append(begin, length);
-        pos_ = length_;
-        if (!readChunk()) {
-            if (readError_ != 0) {
-                --linesRead_;
-                return {};
-            }
-            return line_;
-        }
+        inLine_ = true;
+    } else if (pos_ == length_ && !readChunk()) {
+        inLine_ = false;
+        return {};
     }
+    const char* begin = chunk_.get() + pos_;
+    const qsizetype left = length_ - pos_;
+    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', size_t(left)));
+    if (!cr) {
+        pos_ = length_;
+        lineEnded = false;
+        return QByteArrayView(begin, left);
+    }
+    pos_ += cr - begin + 1;
+    afterCr_ = true;
+    inLine_ = false;
+    return QByteArrayView(begin, cr - begin);
 }
 
 }  // namespace platform

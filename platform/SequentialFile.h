@@ -23,7 +23,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <limits>
 #include <memory>
 
 namespace platform {
@@ -53,25 +52,24 @@ public:
     // for making room, nothing more.
     qint64 reportedSize() const { return reportedSize_; }
 
-    // True when no line is left, and when reading has failed or stopped.
-    // Reads on when it has to look.
+    // True when no line is left, and when a read has failed. Reads on
+    // when it has to look.
     bool eof();
 
-    // The next line, without its line end; empty at the end of the file.
-    // A line longer than maxBytes is not read further: the result is empty
-    // and lineTooLong() is set, and no line follows. The view stays valid
-    // until the next call.
-    QByteArrayView lineInput(qsizetype maxBytes = std::numeric_limits<qsizetype>::max());
-    bool lineTooLong() const { return tooLong_; }
+    // The next piece of the current line, or of the next line when the
+    // last one has ended: the line's bytes up to its line end or up to the
+    // end of what has been read so far, without the line end. lineEnded
+    // tells whether the line ends with this piece; a line that runs over a
+    // chunk end comes in several pieces, and the last of them may be empty.
+    // A read error also ends the line (see readError()). The view stays
+    // valid until the next call.
+    QByteArrayView linePiece(bool& lineEnded);
 
-    // The errno of a failed read (0 when none failed). A line that a failed
-    // read cut off is not handed out.
+    // The errno of a failed read (0 when none failed). What was read
+    // before it stays valid; nothing follows it.
     int readError() const { return readError_; }
     // The errno of a failed open.
     int openError() const { return openError_; }
-
-    // Lines handed out by lineInput() since open(), empty lines included.
-    qsizetype linesRead() const { return linesRead_; }
 
     void close();
 
@@ -83,14 +81,12 @@ private:
     std::unique_ptr<char[]> chunk_;
     qsizetype pos_ = 0;
     qsizetype length_ = 0;
-    QByteArray line_;  // a line that runs over chunk ends
     qint64 reportedSize_ = 0;
-    qsizetype linesRead_ = 0;
     int openError_ = 0;
     int readError_ = 0;
+    bool inLine_ = false;
     bool afterCr_ = false;
     bool ended_ = false;
-    bool tooLong_ = false;
 };
 
 }  // namespace platform

@@ -31,12 +31,17 @@ QByteArray lines(int count, const QByteArray& line, const QByteArray& end = "\r\
     return bytes;
 }
 
-// Every line to the end, empty ones included.
+// Every line to the end, empty ones included, each put together from its
+// pieces.
 QList<QByteArray> readAll(SequentialFile& file)
 {
     QList<QByteArray> read;
-    while (!file.eof())
-        read.append(file.lineInput().toByteArray());
+    while (!file.eof()) {
+        QByteArray line;
+        for (bool lineEnded = false; !lineEnded;)
+            line += file.linePiece(lineEnded);
+        read.append(line);
+    }
     return read;
 }
 
@@ -114,8 +119,9 @@ void TestSequentialFile::splitsLines()
     SequentialFile file;
     QCOMPARE(file.open(path), SequentialFile::Opened::Yes);
     QCOMPARE(readAll(file), lines);
-    QCOMPARE(file.linesRead(), lines.size());
-    QVERIFY(file.lineInput().isEmpty());
+    bool lineEnded = false;
+    QVERIFY(file.linePiece(lineEnded).isEmpty());
+    QVERIFY(lineEnded);
     QCOMPARE(file.readError(), 0);
 
     QStringList entries;
@@ -189,7 +195,8 @@ void TestSequentialFile::leavesNoFileOpen()
         SequentialFile file;
         QCOMPARE(file.open(path), SequentialFile::Opened::Yes);
         QCOMPARE(openDescriptors(), before + 1);
-        QCOMPARE(file.lineInput(), QByteArrayView("A"));
+        bool lineEnded = false;
+        QCOMPARE(file.linePiece(lineEnded), QByteArrayView("A"));
     }
     QCOMPARE(openDescriptors(), before);
 
