@@ -7,6 +7,7 @@
 
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -22,9 +23,11 @@ bool isMountPoint(const QString& path)
 
 }  // namespace
 
+// Mounting without root would need fusermount, which the FUSE library of
+// python3-fusepy looks for under a name that Debian's fuse3 does not give.
 bool FaultFs::available()
 {
-    return QFileInfo::exists(QStringLiteral("/dev/fuse"));
+    return ::geteuid() == 0 && QFileInfo::exists(QStringLiteral("/dev/fuse"));
 }
 
 FaultFs::FaultFs(const QString& folder, const QString& mountPoint, const QStringList& faults)

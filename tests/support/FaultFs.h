@@ -20,7 +20,7 @@ public:
     FaultFs(const FaultFs&) = delete;
     FaultFs& operator=(const FaultFs&) = delete;
 
-    // Whether this machine can mount FUSE file systems at all.
+    // Whether this process can mount FUSE file systems at all.
     static bool available();
 
     bool mounted() const { return mounted_; }

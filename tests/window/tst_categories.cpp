@@ -123,7 +123,7 @@ void CategoriesTest::linesBecomeEntries()
 void CategoriesTest::readsToTheRealEndOfTheFile()
 {
     if (!FaultFs::available())
-        QSKIP("no FUSE on this machine (/dev/fuse is missing)");
+        QSKIP("no FUSE mounts here (they need /dev/fuse and root)");
     TestWindow t;
     const QString disc = t.folder() + QStringLiteral("/Disk");
     QVERIFY(QDir().mkdir(disc));
@@ -245,7 +245,7 @@ void CategoriesTest::failuresAreReportedAndTheWindowGoesOn()
         return;
     }
     if (setup.startsWith(QLatin1String("eio-")) && !FaultFs::available())
-        QSKIP("no FUSE on this machine (/dev/fuse is missing)");
+        QSKIP("no FUSE mounts here (they need /dev/fuse and root)");
 
     TestWindow t;
     // Something from before, so that a stale count or list would show.
