@@ -17,12 +17,19 @@ EntryStore::EntryStore()
 
 void EntryStore::clear()
 {
-    const size_t released = bytes_.capacity() + folded_.capacity() + ends_.capacity() * sizeof(qsizetype);
+    const size_t held = bytes_.capacity() + folded_.capacity() + ends_.capacity() * sizeof(qsizetype);
+    if (held <= kKeptOnClearBytes) {
+        // Kept for the next fill: memory touched afresh costs a page fault
+        // a page, which on some machines is most of a load's time.
+        bytes_.clear();
+        folded_.clear();
+        ends_.assign(1, 0);
+        return;
+    }
     std::string().swap(bytes_);
     std::string().swap(folded_);
     std::vector<qsizetype>{0}.swap(ends_);
-    if (released >= kTrimAfterBytes)
-        giveBackFreedMemory();
+    giveBackFreedMemory();
 }
 
 void EntryStore::reserve(qsizetype entries, qsizetype bytes)

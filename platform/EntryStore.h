@@ -24,7 +24,8 @@ public:
 
     EntryStore();
 
-    // Gives the memory back, to the system too when it was much.
+    // Keeps the memory of a store of a few MiB for the next fill; more is
+    // given back, to the system too.
     void clear();
     void reserve(qsizetype entries, qsizetype bytes);
     void append(QByteArrayView codePageBytes);
@@ -52,6 +53,7 @@ public:
     qsizetype find(QByteArrayView text, qsizetype start, Match match) const;
 
 private:
+    static constexpr size_t kKeptOnClearBytes = size_t(4) << 20;
     static constexpr size_t kTrimAfterBytes = size_t(1) << 20;
     static void giveBackFreedMemory();
 
