@@ -171,11 +171,11 @@ CatalogueLoad loadCatalogue(ListBox& list, const QString& path)
     return outcome(Failure::None, 0, list, path);
 }
 
-CatalogueLoad catalogueWithoutProgramFolder(const QString& fileName)
+CatalogueLoad catalogueWithoutProgramFolder(const QString& relativePath)
 {
     CatalogueLoad load;
     load.failure = Failure::NoProgramFolder;
-    load.report = describe(load, fileNameOf(fileName));
+    load.report = describe(load, fileNameOf(relativePath));
     return load;
 }
 

@@ -63,6 +63,6 @@ CatalogueLoad loadCatalogue(ListBox& list, const QString& path);
 
 // The outcome for a catalogue that is not looked for since the program's
 // own folder is not known: nothing is read.
-CatalogueLoad catalogueWithoutProgramFolder(const QString& fileName);
+CatalogueLoad catalogueWithoutProgramFolder(const QString& relativePath);
 
 }  // namespace platform

@@ -14,7 +14,8 @@
 //   file opens no further line;
 // - an empty line comes back as an empty line (the caller decides what to
 //   do with it); every other byte, NUL and 26 among them, is text.
-// Lines come back as the file's bytes, without their line end.
+// Lines come back as the file's bytes, without their line end, in pieces
+// where they run over the end of a chunk (see linePiece()).
 //
 // The file is open from open() to close() (or the reader's end) and no
 // longer.
