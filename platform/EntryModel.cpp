@@ -4,10 +4,65 @@
 #include <algorithm>
 
 #include <QMimeData>
+#include <QPointer>
 
 #include <limits>
 
 namespace platform {
+namespace {
+
+// Dragged entries, by their place in the list: their text is made only when
+// the drop target asks for it, from the bytes the list keeps, and nothing
+// of it is kept. A target that takes bytes gets UTF-8 made a block at a
+// time, without the whole text decoded first. Once the list has been
+// cleared, there is nothing more to give.
+class EntryMimeData : public QMimeData
+{
+public:
+    EntryMimeData(const EntryModel& model, QList<int> rows)
+        : model_(&model)
+        , generation_(model.generation())
+        , rows_(std::move(rows))
+    {
+    }
+
+    QStringList formats() const override { return {plainText()}; }
+    bool hasFormat(const QString& mimeType) const override { return mimeType == plainText(); }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override
+    {
+        if (mimeType != plainText() || !model_ || model_->generation() != generation_)
+            return QVariant();
+        const EntryStore& store = model_->store();
+        if (type.id() == QMetaType::QString) {
+            QString text;
+            for (qsizetype i = 0; i < rows_.size(); ++i)
+                text += (i > 0 ? QStringLiteral("\n") : QString()) + store.text(rows_[i]);
+            return text;
+        }
+        constexpr qsizetype kBlock = 64 * 1024;
+        QByteArray utf8;
+        for (qsizetype i = 0; i < rows_.size(); ++i) {
+            if (i > 0)
+                utf8 += '\n';
+            const QByteArrayView bytes = store.bytes(rows_[i]);
+            utf8.reserve(utf8.size() + bytes.size());
+            for (qsizetype at = 0; at < bytes.size(); at += kBlock)
+                utf8 += fromCodePage(bytes.sliced(at, std::min(kBlock, bytes.size() - at))).toUtf8();
+        }
+        return utf8;
+    }
+
+private:
+    static QString plainText() { return QStringLiteral("text/plain"); }
+
+    QPointer<const EntryModel> model_;
+    quint64 generation_;
+    QList<int> rows_;
+};
+
+}  // namespace
 
 EntryModel::EntryModel(QObject* parent)
     : QAbstractListModel(parent)
@@ -16,6 +71,7 @@ EntryModel::EntryModel(QObject* parent)
 
 void EntryModel::clear()
 {
+    ++generation_;
     if (fillDepth_ > 0) {
         store_.clear();
         return;
@@ -41,6 +97,12 @@ void EntryModel::beginFill()
 {
     if (fillDepth_++ == 0)
         beginResetModel();
+}
+
+EntryStore& EntryModel::storeInFill()
+{
+    Q_ASSERT(fillDepth_ > 0);
+    return store_;
 }
 
 void EntryModel::endFill()
@@ -94,16 +156,12 @@ QStringList EntryModel::mimeTypes() const
 
 QMimeData* EntryModel::mimeData(const QModelIndexList& indexes) const
 {
-    QStringList texts;
+    QList<int> rows;
     for (const QModelIndex& index : indexes) {
         if (index.isValid() && index.model() == this)
-            texts.append(store_.text(index.row()));
+            rows.append(index.row());
     }
-    if (texts.isEmpty())
-        return nullptr;
-    auto* mime = new QMimeData;
-    mime->setText(texts.join(QLatin1Char('\n')));
-    return mime;
+    return rows.isEmpty() ? nullptr : new EntryMimeData(*this, std::move(rows));
 }
 
 Qt::DropActions EntryModel::supportedDragActions() const

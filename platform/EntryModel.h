@@ -31,9 +31,10 @@ public:
 
     // Between beginFill() and endFill() entries are added without a row
     // notification each; endFill() resets the model once. Fills may nest.
+    // While a fill runs, the store may also be written directly.
     void beginFill();
     void endFill();
-    void reserve(qsizetype entries, qsizetype bytes) { store_.reserve(entries, bytes); }
+    EntryStore& storeInFill();
 
     QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -46,9 +47,13 @@ public:
     Qt::DropActions supportedDropActions() const override;
     bool canDropMimeData(const QMimeData*, Qt::DropAction, int, int, const QModelIndex&) const override;
 
+    // Counts the clears: an index of one generation means nothing in the next.
+    quint64 generation() const { return generation_; }
+
 private:
     EntryStore store_;
     int fillDepth_ = 0;
+    quint64 generation_ = 0;
 };
 
 }  // namespace platform

@@ -4,6 +4,10 @@
 
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 EntryStore::EntryStore()
@@ -13,9 +17,19 @@ EntryStore::EntryStore()
 
 void EntryStore::clear()
 {
-    bytes_.clear();
-    folded_.clear();
-    ends_.assign(1, 0);
+    const size_t held = bytes_.capacity() + folded_.capacity() + ends_.capacity() * sizeof(qsizetype);
+    if (held <= kKeptOnClearBytes) {
+        // Kept for the next fill: memory touched afresh costs a page fault
+        // a page, which on some machines is most of a load's time.
+        bytes_.clear();
+        folded_.clear();
+        ends_.assign(1, 0);
+        return;
+    }
+    std::string().swap(bytes_);
+    std::string().swap(folded_);
+    std::vector<qsizetype>{0}.swap(ends_);
+    giveBackFreedMemory();
 }
 
 void EntryStore::reserve(qsizetype entries, qsizetype bytes)
@@ -27,12 +41,42 @@ void EntryStore::reserve(qsizetype entries, qsizetype bytes)
 
 void EntryStore::append(QByteArrayView codePageBytes)
 {
-    const size_t at = bytes_.size();
-    const auto size = size_t(codePageBytes.size());
-    bytes_.append(codePageBytes.data(), size);
-    folded_.append(codePageBytes.data(), size);
-    foldCodePage(codePageBytes, folded_.data() + at);
+    appendPart(codePageBytes);
+    endEntry();
+}
+
+void EntryStore::appendPart(QByteArrayView codePageBytes)
+{
+    bytes_.append(codePageBytes.data(), size_t(codePageBytes.size()));
+}
+
+void EntryStore::endEntry()
+{
+    const auto at = size_t(ends_.back());
+    const size_t size = bytes_.size() - at;
+    folded_.resize(bytes_.size());
+    foldCodePage(QByteArrayView(bytes_.data() + at, qsizetype(size)), folded_.data() + at);
     ends_.push_back(qsizetype(bytes_.size()));
+}
+
+void EntryStore::dropPartialEntry()
+{
+    bytes_.resize(size_t(ends_.back()));
+    // What a long partial entry took is given back; the entries stay.
+    if (bytes_.capacity() - bytes_.size() >= kTrimAfterBytes) {
+        bytes_.shrink_to_fit();
+        giveBackFreedMemory();
+    }
+}
+
+// The C library keeps freed blocks below its mapping threshold (which grows
+// with the blocks it has given back) for the process: after a large
+// catalogue, many megabytes that the next, smaller one never needs.
+void EntryStore::giveBackFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 QByteArrayView EntryStore::bytes(qsizetype i) const

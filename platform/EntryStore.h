@@ -24,10 +24,20 @@ public:
 
     EntryStore();
 
-    // Keeps the memory, for the next fill.
+    // Keeps the memory of a store of a few MiB for the next fill; more is
+    // given back, to the system too.
     void clear();
     void reserve(qsizetype entries, qsizetype bytes);
     void append(QByteArrayView codePageBytes);
+
+    // An entry can also come in parts, as a line comes from a file: its
+    // bytes piece by piece, then endEntry() makes them one entry (an empty
+    // one too), or dropPartialEntry() forgets them. Until then they are no
+    // entry.
+    void appendPart(QByteArrayView codePageBytes);
+    qsizetype partialSize() const { return qsizetype(bytes_.size()) - ends_.back(); }
+    void endEntry();
+    void dropPartialEntry();
 
     qsizetype count() const { return qsizetype(ends_.size()) - 1; }
     bool isEmpty() const { return count() == 0; }
@@ -43,6 +53,10 @@ public:
     qsizetype find(QByteArrayView text, qsizetype start, Match match) const;
 
 private:
+    static constexpr size_t kKeptOnClearBytes = size_t(4) << 20;
+    static constexpr size_t kTrimAfterBytes = size_t(1) << 20;
+    static void giveBackFreedMemory();
+
     std::string bytes_;
     std::string folded_;
     // Entry i is [ends_[i], ends_[i + 1]) in both buffers.

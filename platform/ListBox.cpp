@@ -163,11 +163,6 @@ void ListBox::endFill()
     model_->endFill();
 }
 
-void ListBox::reserve(qsizetype entries, qsizetype bytes)
-{
-    model_->reserve(entries, bytes);
-}
-
 std::intptr_t ListBox::windowProc(std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam)
 {
     switch (msg) {

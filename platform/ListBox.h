@@ -53,7 +53,6 @@ public:
 
     void beginFill();
     void endFill();
-    void reserve(qsizetype entries, qsizetype bytes);
 
     class Fill
     {
@@ -65,6 +64,8 @@ public:
         }
         ~Fill() { list_.endFill(); }
         Fill(const Fill&) = delete;
+        // The list's entries, to be written directly while the fill lasts.
+        EntryStore& store() { return list_.model_->storeInFill(); }
         Fill& operator=(const Fill&) = delete;
 
     private:

@@ -1,97 +1,130 @@
 #include "platform/SequentialFile.h"
 
-#include <algorithm>
+#include "platform/FileName.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
-namespace {
-
-// Why the file at `path` could not be opened, in words; `fallback` is the
-// system's own account, for causes without words of their own here.
-QString causeOf(const QString& path, const QString& fallback)
-{
-    const QFileInfo info(path);
-    if (info.isDir())
-        return QStringLiteral("je to složka, ne soubor");
-    if (info.exists() && !info.isFile())
-        return QStringLiteral("není to obyčejný soubor");
-    if (!info.exists() && info.isSymLink())
-        return QStringLiteral("odkaz nikam nevede (jeho cíl chybí nebo odkazy tvoří kruh)");
-    if (!info.exists()) {
-        const QFileInfo folder(info.absolutePath());
-        if (!folder.isDir())
-            return QStringLiteral("složka „%1“ neexistuje").arg(QDir::toNativeSeparators(folder.filePath()));
-        return QStringLiteral("soubor neexistuje");
-    }
-    if (info.exists() && !info.isReadable())
-        return QStringLiteral("přístup odepřen");
-    return fallback;
-}
-
-}  // namespace
-
-bool SequentialFile::open(const QString& path, QString* error)
+SequentialFile::Opened SequentialFile::open(const QString& path)
 {
     close();
-    // Only plain files: a folder or a device in place of the file is refused
-    // before anything is opened.
-    const QFileInfo info(path);
-    QFile file(path);
-    if ((info.exists() && !info.isFile()) || !file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = causeOf(path, file.errorString());
-        return false;
+    openError_ = 0;
+    // Without blocking, so that a pipe in place of the file does not hold
+    // the window until a writer comes; a regular file reads the same.
+    const QByteArray name = encodeFileName(path);
+    int fd;
+    do
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        openError_ = errno;
+        return Opened::Failed;
     }
-    QByteArray data = file.readAll();
-    const bool failed = file.error() != QFileDevice::NoError;
-    const QString reason = file.errorString();
-    file.close();
-    if (failed) {
-        if (error)
-            *error = QStringLiteral("čtení selhalo (%1)").arg(reason);
-        return false;
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        openError_ = errno;
+        ::close(fd);
+        return Opened::Failed;
     }
-    data_ = std::move(data);
-    pos_ = 0;
-    linesRead_ = 0;
-    open_ = true;
-    return true;
-}
-
-QByteArrayView SequentialFile::lineInput()
-{
-    if (eof())
-        return QByteArrayView();
-    const char* begin = data_.constData() + pos_;
-    const qsizetype left = data_.size() - pos_;
-    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', size_t(left)));
-    const qsizetype length = cr ? cr - begin : left;
-    pos_ += length;
-    if (cr) {
-        ++pos_;
-        if (pos_ < data_.size() && data_.at(pos_) == '\n')
-            ++pos_;
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return S_ISDIR(info.st_mode) ? Opened::Folder : Opened::NotAFile;
     }
-    ++linesRead_;
-    return QByteArrayView(begin, length);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1) {
+        openError_ = errno;
+        ::close(fd);
+        return Opened::Failed;
+    }
+    fd_ = fd;
+    chunk_ = std::make_unique<char[]>(size_t(kChunkSize));
+    reportedSize_ = info.st_size;
+    return Opened::Yes;
 }
 
 void SequentialFile::close()
 {
-    data_ = QByteArray();
-    pos_ = 0;
-    open_ = false;
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    chunk_.reset();
+    pos_ = length_ = 0;
+    reportedSize_ = 0;
+    readError_ = 0;
+    inLine_ = afterCr_ = ended_ = false;
 }
 
-qsizetype SequentialFile::lineCountBound() const
+// One more chunk into the buffer; false at the end of the file or when the
+// read fails (readError_ then holds why).
+bool SequentialFile::readChunk()
 {
-    return std::count(data_.cbegin(), data_.cend(), '\r') + 1;
+    ssize_t n;
+    do
+        n = ::read(fd_, chunk_.get(), size_t(kChunkSize));
+    while (n < 0 && errno == EINTR);
+    pos_ = 0;
+    length_ = n > 0 ? qsizetype(n) : 0;
+    if (n < 0)
+        readError_ = errno;
+    if (n <= 0)
+        ended_ = true;
+    return n > 0;
+}
+
+// Makes the next byte of the file the first unread byte of the buffer,
+// past the LF of a CR LF; false when there is none.
+bool SequentialFile::fill()
+{
+    if (fd_ < 0 || ended_)
+        return false;
+    for (;;) {
+        if (pos_ == length_ && !readChunk())
+            return false;
+        if (afterCr_) {
+            afterCr_ = false;
+            if (chunk_[size_t(pos_)] == '\n') {
+                ++pos_;
+                continue;
+            }
+        }
+        return true;
+    }
+}
+
+bool SequentialFile::eof()
+{
+    return !fill();
+}
+
+QByteArrayView SequentialFile::linePiece(bool& lineEnded)
+{
+    lineEnded = true;
+    if (!inLine_) {
+        if (!fill())
+            return {};
+        inLine_ = true;
+    } else if (pos_ == length_ && !readChunk()) {
+        inLine_ = false;
+        return {};
+    }
+    const char* begin = chunk_.get() + pos_;
+    const qsizetype left = length_ - pos_;
+    const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', size_t(left)));
+    if (!cr) {
+        pos_ = length_;
+        lineEnded = false;
+        return QByteArrayView(begin, left);
+    }
+    pos_ += cr - begin + 1;
+    afterCr_ = true;
+    inLine_ = false;
+    return QByteArrayView(begin, cr - begin);
 }
 
 }  // namespace platform

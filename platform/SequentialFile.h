@@ -3,60 +3,91 @@
 // Sequential reading of a text file, one line at a time, as the catalogue
 // files are read.
 //
-// open() reads the whole file and closes it again at once, so no file stays
-// open however the reader is left. Lines then come from memory:
-// - CR LF is one line end, and so is a CR alone;
+// The file is read as a stream: fixed chunks, one read() after another,
+// until the system says the file has ended; its size as the file system
+// reports it plays no part in how much is read. Every read is checked, so a
+// read error is never taken for the end of the file. Lines:
+// - CR LF is one line end (also where CR ends one chunk and LF begins the
+//   next), and so is a CR alone;
 // - an LF that does not follow a CR is part of the line's text;
 // - the last line needs no line end, and a line end at the very end of the
 //   file opens no further line;
 // - an empty line comes back as an empty line (the caller decides what to
 //   do with it); every other byte, NUL and 26 among them, is text.
-// Lines come back as the file's bytes, without their line end.
+// Lines come back as the file's bytes, without their line end, in pieces
+// where they run over the end of a chunk (see linePiece()).
+//
+// The file is open from open() to close() (or the reader's end) and no
+// longer.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+
+#include <memory>
 
 namespace platform {
 
 class SequentialFile
 {
 public:
+    static constexpr qsizetype kChunkSize = 64 * 1024;
+
+    enum class Opened {
+        Yes,
+        Failed,      // the system refused; error() tells why
+        Folder,      // a folder stands at the path
+        NotAFile,    // neither a folder nor a regular file (a device, a pipe)
+    };
+
     SequentialFile() = default;
     ~SequentialFile() { close(); }
     SequentialFile(const SequentialFile&) = delete;
     SequentialFile& operator=(const SequentialFile&) = delete;
 
-    // Opens the file for reading. On failure (missing file or folder, a
-    // folder in place of the file, no permission, a read error) gives false
-    // and, if `error` is given, the cause in words ("soubor neexistuje"),
-    // for the caller to put into its report beside the file's name.
-    bool open(const QString& path, QString* error = nullptr);
-    bool isOpen() const { return open_; }
+    // Opens a regular file for reading; the path is encoded as FileName.h
+    // tells. Anything else is refused without a byte read from it.
+    Opened open(const QString& path);
+    bool isOpen() const { return fd_ >= 0; }
+    // The file's size as the file system reports it when opened: a hint
+    // for making room, nothing more.
+    qint64 reportedSize() const { return reportedSize_; }
 
-    // True when no line is left (also when nothing is open).
-    bool eof() const { return !open_ || pos_ >= data_.size(); }
+    // True when no line is left, and when a read has failed. Reads on
+    // when it has to look.
+    bool eof();
 
-    // The next line, without its line end; empty at the end of the file.
-    // The view stays valid until close() or the next open().
-    QByteArrayView lineInput();
+    // The next piece of the current line, or of the next line when the
+    // last one has ended: the line's bytes up to its line end or up to the
+    // end of what has been read so far, without the line end. lineEnded
+    // tells whether the line ends with this piece; a line that runs over a
+    // chunk end comes in several pieces, and the last of them may be empty.
+    // A read error also ends the line (see readError()). The view stays
+    // valid until the next call.
+    QByteArrayView linePiece(bool& lineEnded);
 
-    // Size of the file in bytes, e.g. to reserve room for its entries.
-    qsizetype size() const { return data_.size(); }
-    // How many lines the file holds at most (its line ends, plus one), so
-    // that a reader can make room for them at once.
-    qsizetype lineCountBound() const;
-
-    // Lines handed out by lineInput() since open(), empty lines included.
-    qsizetype linesRead() const { return linesRead_; }
+    // The errno of a failed read (0 when none failed). What was read
+    // before it stays valid; nothing follows it.
+    int readError() const { return readError_; }
+    // The errno of a failed open.
+    int openError() const { return openError_; }
 
     void close();
 
 private:
-    QByteArray data_;
+    bool fill();
+    bool readChunk();
+
+    int fd_ = -1;
+    std::unique_ptr<char[]> chunk_;
     qsizetype pos_ = 0;
-    qsizetype linesRead_ = 0;
-    bool open_ = false;
+    qsizetype length_ = 0;
+    qint64 reportedSize_ = 0;
+    int openError_ = 0;
+    int readError_ = 0;
+    bool inLine_ = false;
+    bool afterCr_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace platform

@@ -9,6 +9,8 @@ if [ "${1:-run}" = test ]; then
     # The accessibility bus (AT-SPI) in a D-Bus session of its own, and a
     # screen reader's view of it (for /usr/bin/python3).
     packages="$packages dbus at-spi2-core python3-pyatspi"
+    # A file system that fails on purpose, for the reading tests.
+    packages="$packages fuse3 python3-fusepy"
 fi
 missing=""
 for p in $packages; do

@@ -38,7 +38,6 @@ private:
     void setControlVisible(ControlId id, bool visible);
 
     void categoryClick(const Category& row);
-    QString loadCatalogue(const QString& path);
     void menuLabelHover(std::size_t row);
     static QString mailCommand();
     static QString webCommand();

@@ -487,4 +487,45 @@ else
     fail "the accessibility bus did not start"
 fi
 
+# --- A program folder whose name is not UTF-8 ----------------------------
+# Old archives and legacy mounts give such names. The program, started
+# through a link from another folder, must read the catalogues in Data
+# beside the executable itself, under its name byte for byte, and nothing
+# at /Data or anywhere else.
+
+odd=$work/$(printf 'star\351 hry')
+mkdir -p "$odd/Data" "$work/links"
+cp "$exe" "$odd/kvdatabaze" || abort "cannot copy the program into the odd folder"
+cp "$app/Data/Recenze.dat" "$odd/Data/"
+ln -s "$odd/kvdatabaze" "$work/links/kvdatabaze"
+# LeakSanitizer can't run under a tracer.
+asan=$(printenv ASAN_OPTIONS)
+ASAN_OPTIONS="${asan:+$asan:}detect_leaks=0" \
+    strace -f -qq -e trace=open,openat -o "$work/odd-files.log" "$work/links/kvdatabaze" >"$work/program-odd.log" 2>&1 &
+pid=$!
+await 60 find_window || abort "the window did not appear from the odd folder"
+read -r wx wy _ _ <<<"$(geometry -id "$wid")"
+await 20 eval 'shot odd-start; colour_near 230 262 64 77 132 48' >/dev/null
+click_at "${recenze_label[@]}"
+check "odd folder: Recenze loads from Data beside the program" await 10 eval 'recenze_marked && list_filled'
+check "odd folder: no error report" report_gone
+click_at "${konec_label[@]}"
+# A program that does not end is ended: the traced one, since strace
+# itself waits for it.
+await 30 program_ended || { pkill -P "$pid"; await 10 program_ended || kill -KILL "$pid"; }
+wait "$pid"
+status=$?
+pid=
+check "odd folder: Konec ends the program with status 0 (status $status)" [ "$status" -eq 0 ]
+# strace writes the byte 0351 as "\351".
+check "odd folder: the catalogue was opened under the folder's own name" \
+    grep -qF "\"$work/star\\351 hry/Data/Recenze.dat\"" "$work/odd-files.log"
+# (A trace that is missing proves nothing.)
+nothing_at_root() { [ -s "$work/odd-files.log" ] && ! grep -q '"/Data/' "$work/odd-files.log"; }
+check "odd folder: nothing was looked for at /Data" nothing_at_root
+if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/program-odd.log"; then
+    fail "a sanitizer reported (odd folder)"
+    grep -hE -A20 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/program-odd.log"
+fi
+
 finish

@@ -227,6 +227,14 @@ void TestListBox::dragsTheEntryText()
     std::unique_ptr<QMimeData> mime(list.model()->mimeData({entry}));
     QVERIFY(mime);
     QCOMPARE(mime->text(), QStringLiteral("Žluťoučký kůň  12/2002"));
+    // A drop target in another program takes UTF-8 bytes.
+    QCOMPARE(mime->data(QStringLiteral("text/plain")), QStringLiteral("Žluťoučký kůň  12/2002").toUtf8());
+    // The text is made from the list when asked for; once the list is
+    // cleared, the entry is gone and nothing else takes its place.
+    list.clear();
+    list.addItem(QStringLiteral("Quake"));
+    list.addItem(QStringLiteral("Jiná položka"));
+    QVERIFY(mime->text().isEmpty());
 
     QCOMPARE(list.dragDropMode(), QAbstractItemView::DragOnly);
     QVERIFY(list.dragEnabled());

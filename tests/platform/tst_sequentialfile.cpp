@@ -1,6 +1,8 @@
-// Reading catalogue files line by line, and loading the lines into a list
-// box the way the category click does.
+// Reading catalogue files line by line, and loading them into a list box
+// with the loader that the category click uses.
 
+#include "platform/Catalogue.h"
+#include "platform/CodePage.h"
 #include "platform/ListBox.h"
 #include "platform/SequentialFile.h"
 
@@ -9,6 +11,8 @@
 using namespace platform;
 
 namespace {
+
+constexpr qsizetype kChunk = SequentialFile::kChunkSize;
 
 QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
 {
@@ -27,13 +31,26 @@ QByteArray lines(int count, const QByteArray& line, const QByteArray& end = "\r\
     return bytes;
 }
 
-// Every line to the end, as the category click reads them.
+// Every line to the end, empty ones included, each put together from its
+// pieces.
 QList<QByteArray> readAll(SequentialFile& file)
 {
     QList<QByteArray> read;
-    while (!file.eof())
-        read.append(file.lineInput().toByteArray());
+    while (!file.eof()) {
+        QByteArray line;
+        for (bool lineEnded = false; !lineEnded;)
+            line += file.linePiece(lineEnded);
+        read.append(line);
+    }
     return read;
+}
+
+QStringList entriesOf(const ListBox& list)
+{
+    QStringList shown;
+    for (int i = 0; i < list.listCount(); ++i)
+        shown.append(list.list(i));
+    return shown;
 }
 
 int openDescriptors()
@@ -50,10 +67,8 @@ class TestSequentialFile : public QObject
 private slots:
     void splitsLines_data();
     void splitsLines();
-    void countsLinesAtTheLimit_data();
-    void countsLinesAtTheLimit();
-    void openFails_data();
-    void openFails();
+    void stopsAtTheLimits_data();
+    void stopsAtTheLimits();
     void leavesNoFileOpen();
 };
 
@@ -61,147 +76,114 @@ void TestSequentialFile::splitsLines_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QList<QByteArray>>("lines");
-    QTest::addColumn<QStringList>("entries");
 
     using L = QList<QByteArray>;
-    QTest::newRow("empty file") << QByteArray() << L{} << QStringList{};
-    QTest::newRow("only empty lines") << QByteArray("\r\n\r\n\r") << L{"", "", ""} << QStringList{};
-    QTest::newRow("blanks kept") << QByteArray("  Doom  \r\n   \r\n") << L{"  Doom  ", "   "}
-                                 << QStringList{"  Doom  ", "   "};
-    QTest::newRow("A, empty, B") << QByteArray("A\r\n\r\nB\r\n") << L{"A", "", "B"} << QStringList{"A", "B"};
-    QTest::newRow("no final line end") << QByteArray("A\r\nB") << L{"A", "B"} << QStringList{"A", "B"};
-    QTest::newRow("lone CR ends a line") << QByteArray("A\rB\r") << L{"A", "B"} << QStringList{"A", "B"};
-    QTest::newRow("lone LF is text") << QByteArray("A\nB\n") << L{"A\nB\n"} << QStringList{"A\nB\n"};
-    QTest::newRow("LF after CR LF is text") << QByteArray("A\r\n\nB") << L{"A", "\nB"}
-                                            << QStringList{"A", "\nB"};
-    QTest::newRow("CR then CR LF") << QByteArray("A\r\r\nB") << L{"A", "", "B"} << QStringList{"A", "B"};
-    QTest::newRow("duplicates") << QByteArray("X\r\nX\r\nX") << L{"X", "X", "X"} << QStringList{"X", "X", "X"};
+    QTest::newRow("empty file") << QByteArray() << L{};
+    QTest::newRow("only empty lines") << QByteArray("\r\n\r\n\r") << L{"", "", ""};
+    QTest::newRow("blanks kept") << QByteArray("  Doom  \r\n   \r\n") << L{"  Doom  ", "   "};
+    QTest::newRow("A, empty, B") << QByteArray("A\r\n\r\nB\r\n") << L{"A", "", "B"};
+    QTest::newRow("no final line end") << QByteArray("A\r\nB") << L{"A", "B"};
+    QTest::newRow("lone CR ends a line") << QByteArray("A\rB\r") << L{"A", "B"};
+    QTest::newRow("lone LF is text") << QByteArray("A\nB\n") << L{"A\nB\n"};
+    QTest::newRow("LF after CR LF is text") << QByteArray("A\r\n\nB") << L{"A", "\nB"};
+    QTest::newRow("CR then CR LF") << QByteArray("A\r\r\nB") << L{"A", "", "B"};
+    QTest::newRow("duplicates") << QByteArray("X\r\nX\r\nX") << L{"X", "X", "X"};
     QTest::newRow("accents") << QByteArray("\xC8\x65sk\xE1 \x9Akoda 120\r\n\x8Aumava\r\n")
-                             << L{"\xC8\x65sk\xE1 \x9Akoda 120", "\x8Aumava"}
-                             << QStringList{QStringLiteral("Česká škoda 120"), QStringLiteral("Šumava")};
-    QTest::newRow("NUL and 26 are text") << QByteArray("A\0B\x1A\r\n\x1A", 7) << L{QByteArray("A\0B\x1A", 4), "\x1A"}
-                                         << QStringList{QStringLiteral(u"A\u0000B\u001A"), QStringLiteral(u"\u001A")};
+                             << L{"\xC8\x65sk\xE1 \x9Akoda 120", "\x8Aumava"};
+    QTest::newRow("NUL and 26 are text") << QByteArray("A\0B\x1A\r\n\x1A", 7) << L{QByteArray("A\0B\x1A", 4), "\x1A"};
+
+    // The file is read in chunks; a line end or a line may run over the
+    // end of one.
+    const QByteArray a(kChunk - 1, 'a');
+    QTest::newRow("CR LF across a chunk end") << a + "\r\nB" << L{a, "B"};
+    QTest::newRow("CR at a chunk end, text after") << a + "\rB" << L{a, "B"};
+    QTest::newRow("CR at a chunk end, then CR LF") << a + "\r\r\nB" << L{a, "", "B"};
+    QTest::newRow("CR at a chunk end, the file's last byte") << a + "\r" << L{a};
+    QTest::newRow("CR LF ends a chunk, LF begins the next")
+        << QByteArray(kChunk - 2, 'a') + "\r\n\nB" << L{QByteArray(kChunk - 2, 'a'), "\nB"};
+    QTest::newRow("a line over three chunks") << QByteArray(2 * kChunk + 5, 'x') + "\r\nZ"
+                                              << L{QByteArray(2 * kChunk + 5, 'x'), "Z"};
+    QTest::newRow("a last line that fills its chunk") << QByteArray(kChunk, 'a') << L{QByteArray(kChunk, 'a')};
 }
 
+// The reader hands out every line, empty ones included; the loader makes
+// the non-empty ones entries, in file order.
 void TestSequentialFile::splitsLines()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QList<QByteArray>, lines);
-    QFETCH(QStringList, entries);
 
     const QTemporaryDir dir;
     const QString path = writeFile(dir, bytes);
 
     SequentialFile file;
-    QString error;
-    QVERIFY2(file.open(path, &error), qPrintable(error));
+    QCOMPARE(file.open(path), SequentialFile::Opened::Yes);
     QCOMPARE(readAll(file), lines);
-    QCOMPARE(file.linesRead(), lines.size());
-    QVERIFY(file.lineInput().isEmpty());
+    bool lineEnded = false;
+    QVERIFY(file.linePiece(lineEnded).isEmpty());
+    QVERIFY(lineEnded);
+    QCOMPARE(file.readError(), 0);
 
-    // Loaded as the category click does: non-empty lines, in a batch.
-    ListBox list;
-    list.addItem(QStringLiteral("from before"));
-    QVERIFY(file.open(path, &error));
-    {
-        ListBox::Fill fill(list);
-        list.clear();
-        while (!file.eof()) {
-            const QByteArrayView line = file.lineInput();
-            if (!line.isEmpty())
-                list.addItem(line);
-        }
+    QStringList entries;
+    for (const QByteArray& line : lines) {
+        if (!line.isEmpty())
+            entries.append(fromCodePage(line));
     }
-    file.close();
-    QStringList shown;
-    for (int i = 0; i < list.listCount(); ++i)
-        shown.append(list.list(i));
-    QCOMPARE(shown, entries);
+    ListBox list;
+    const CatalogueLoad load = loadCatalogue(list, path);
+    QVERIFY2(!load.failed(), qPrintable(load.report));
+    QCOMPARE(load.entries, entries.size());
+    QCOMPARE(entriesOf(list), entries);
     QCOMPARE(list.listIndex(), -1);
 }
 
-void TestSequentialFile::countsLinesAtTheLimit_data()
+void TestSequentialFile::stopsAtTheLimits_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("lineCount");
-    QTest::addColumn<int>("entryCount");
+    QTest::addColumn<qint64>("holeAfter");  // the file made this long with zero bytes
+    QTest::addColumn<int>("failure");
+    QTest::addColumn<int>("entries");
 
-    QTest::newRow("32767 lines, final line end") << lines(32767, "Entry") << 32767 << 32767;
-    QTest::newRow("32767 lines, no final line end") << lines(32766, "Entry") + "Entry" << 32767 << 32767;
-    QTest::newRow("32767 lines, every other empty") << lines(16383, "Entry\r\n") + "Entry" << 32767 << 16384;
-    QTest::newRow("32768 lines") << lines(32768, "Entry") << 32768 << 32768;
-    QTest::newRow("32768th line empty") << lines(32767, "Entry") + "\r\n" << 32768 << 32767;
+    const int none = int(CatalogueLoad::Failure::None);
+    const int tooMany = int(CatalogueLoad::Failure::TooManyLines);
+    const int tooLarge = int(CatalogueLoad::Failure::TooLarge);
+    QTest::newRow("32767 lines, final line end") << lines(32767, "Entry") << 0LL << none << 32767;
+    QTest::newRow("32767 lines, no final line end") << lines(32766, "Entry") + "Entry" << 0LL << none << 32767;
+    QTest::newRow("32767 lines, every other empty") << lines(16383, "Entry\r\n") + "Entry" << 0LL << none << 16384;
+    QTest::newRow("32768 lines") << lines(32768, "Entry") << 0LL << tooMany << 32767;
+    QTest::newRow("32768th line empty") << lines(32767, "Entry") + "\r\n" << 0LL << tooMany << 32767;
+    QTest::newRow("32768th line of a gigabyte")
+        << lines(32767, "Entry") << (qint64(1) << 30) << tooMany << 32767;
+    QTest::newRow("entry text up to the bound") << QByteArray("A\r\n") << qint64(2 + kMaxCatalogueBytes) << none << 2;
+    QTest::newRow("entry text over the bound") << QByteArray("A\r\n") << qint64(3 + kMaxCatalogueBytes) << tooLarge
+                                               << 1;
 }
 
-// The category click fails on the 32,768th line, empty lines counted, so
-// the reader must count every line it hands out, and no phantom line.
-void TestSequentialFile::countsLinesAtTheLimit()
+// The 32,768th line ends the load, empty lines counted, however long it
+// is; so does a line that takes the entry text over the bound. Neither is
+// added, and what came before stays whole.
+void TestSequentialFile::stopsAtTheLimits()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(int, lineCount);
-    QFETCH(int, entryCount);
+    QFETCH(qint64, holeAfter);
+    QFETCH(int, failure);
+    QFETCH(int, entries);
 
     const QTemporaryDir dir;
-    SequentialFile file;
-    QVERIFY(file.open(writeFile(dir, bytes)));
+    const QString path = writeFile(dir, bytes);
+    if (holeAfter > 0)
+        QVERIFY(QFile::resize(path, holeAfter));
     ListBox list;
-    {
-        ListBox::Fill fill(list);
-        while (!file.eof()) {
-            const QByteArrayView line = file.lineInput();
-            if (!line.isEmpty())
-                list.addItem(line);
-        }
-    }
-    QCOMPARE(file.linesRead(), lineCount);
-    QCOMPARE(list.listCount(), entryCount);
-    QCOMPARE(list.list(entryCount - 1), QStringLiteral("Entry"));
+    const CatalogueLoad load = loadCatalogue(list, path);
+    QCOMPARE(int(load.failure), failure);
+    QCOMPARE(load.entries, entries);
+    QCOMPARE(list.listCount(), entries);
+    QCOMPARE(list.list(0), QString::fromLatin1(bytes.left(bytes.indexOf('\r'))));
+    QCOMPARE(load.report.isEmpty(), failure == int(CatalogueLoad::Failure::None));
 }
 
-void TestSequentialFile::openFails_data()
-{
-    QTest::addColumn<QString>("relativePath");
-    QTest::addColumn<QString>("cause");
-
-    QTest::newRow("missing file") << QStringLiteral("Data/Missing.dat") << QStringLiteral("soubor neexistuje");
-    QTest::newRow("missing folder") << QStringLiteral("NoData/Dema.dat") << QStringLiteral("NoData“ neexistuje");
-    QTest::newRow("folder in place of the file") << QStringLiteral("Data/Folder.dat") << QStringLiteral("složka");
-    QTest::newRow("symlink loop") << QStringLiteral("Data/Loop.dat") << QStringLiteral("odkaz");
-    QTest::newRow("no permission") << QStringLiteral("Data/Locked.dat") << QStringLiteral("přístup odepřen");
-}
-
-void TestSequentialFile::openFails()
-{
-    QFETCH(QString, relativePath);
-    QFETCH(QString, cause);
-
-    const QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("Data/Folder.dat")));
-    QVERIFY(QFile::link(dir.filePath(QStringLiteral("Data/Loop.dat")), dir.filePath(QStringLiteral("Data/Loop.dat"))));
-    QFile locked(dir.filePath(QStringLiteral("Data/Locked.dat")));
-    QVERIFY(locked.open(QIODevice::WriteOnly));
-    locked.write("Entry\r\n");
-    locked.close();
-    QVERIFY(locked.setPermissions(QFileDevice::WriteOwner));
-    if (relativePath.contains(QLatin1String("Locked")) && QFile(locked.fileName()).open(QIODevice::ReadOnly))
-        QSKIP("this user can read any file");
-
-    // A reader that held another file gives it up.
-    SequentialFile file;
-    QVERIFY(file.open(writeFile(dir, "Old\r\n")));
-
-    const QString path = dir.filePath(relativePath);
-    QString error;
-    QVERIFY(!file.open(path, &error));
-    QVERIFY(!file.isOpen());
-    QVERIFY(file.eof());
-    QVERIFY(file.lineInput().isEmpty());
-    QVERIFY(!error.isEmpty());
-    QVERIFY2(error.contains(cause), qPrintable(error));
-}
-
-// The file is read at open and let go at once; nothing stays open after a
-// read, a failed open or a reader that is left half-way.
+// The file is open while it is read and closed at once after: whether the
+// load succeeds or fails, and when a reader is left half-way.
 void TestSequentialFile::leavesNoFileOpen()
 {
     if (!QFileInfo(QStringLiteral("/proc/self/fd")).isDir())
@@ -211,12 +193,17 @@ void TestSequentialFile::leavesNoFileOpen()
     const int before = openDescriptors();
     {
         SequentialFile file;
-        QVERIFY(file.open(path));
-        QCOMPARE(openDescriptors(), before);
-        QCOMPARE(file.lineInput(), QByteArrayView("A"));
-        QVERIFY(!file.open(dir.filePath(QStringLiteral("Missing.dat"))));
-        QVERIFY(!file.open(dir.path()));
+        QCOMPARE(file.open(path), SequentialFile::Opened::Yes);
+        QCOMPARE(openDescriptors(), before + 1);
+        bool lineEnded = false;
+        QCOMPARE(file.linePiece(lineEnded), QByteArrayView("A"));
     }
+    QCOMPARE(openDescriptors(), before);
+
+    ListBox list;
+    QVERIFY(!loadCatalogue(list, path).failed());
+    QVERIFY(loadCatalogue(list, dir.filePath(QStringLiteral("Missing.dat"))).failed());
+    QVERIFY(loadCatalogue(list, dir.path()).failed());
     QCOMPARE(openDescriptors(), before);
 }
 

@@ -126,6 +126,18 @@ void BadInputsTest::oddBytesStayInTheirEntries_data()
     QTest::newRow("byte 26 ending the last line")
         << QByteArray("Alfa\r\nBeta\x1a") << QStringList({"Alfa", QStringLiteral("Beta") + sub});
     QTest::newRow("byte 26 then a line end") << QByteArray("Alfa\x1a\r\n") << QStringList({QStringLiteral("Alfa") + sub});
+
+    // The file is read 64 KiB at a time: a CR that ends one read and the LF
+    // that begins the next are one line end, and a NUL there is text.
+    QByteArray file;
+    QStringList entries;
+    while (file.size() < 65536 - 10) {
+        file += "Hra\r\n";
+        entries << QStringLiteral("Hra");
+    }
+    const QByteArray last(65535 - file.size(), 'X');
+    entries << QString::fromLatin1(last) << nul + QStringLiteral("Konec");
+    QTest::newRow("CR LF split where a read ends") << file + last + QByteArray("\r\n\0Konec", 8) << entries;
 }
 
 // NUL and 26 are text like any other byte: nothing after them is lost.

@@ -1,9 +1,12 @@
 // A click on a menu label: the list view, the category's marks, the
 // catalogue read into the list with its count, and what happens when the
 // catalogue can't be read.
+#include "FaultFs.h"
 #include "TestWindow.h"
+#include "Unprivileged.h"
 
 #include "platform/AppPath.h"
+#include "platform/Catalogue.h"
 #include "platform/ListBox.h"
 #include "window/Categories.h"
 #include "window/Design.h"
@@ -13,6 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <cerrno>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,6 +49,7 @@ private slots:
     void eachMenuLabelLoadsItsCatalogue();
     void linesBecomeEntries_data();
     void linesBecomeEntries();
+    void readsToTheRealEndOfTheFile();
     void recenzeHoverBarIsHiddenByRowsOneTwoNineTen_data();
     void recenzeHoverBarIsHiddenByRowsOneTwoNineTen();
     void everyClickLoadsAnew();
@@ -110,6 +119,30 @@ void CategoriesTest::linesBecomeEntries()
     QVERIFY(t.errors().isEmpty());
 }
 
+// A file system that reports a size smaller than the file holds: the whole
+// file is read all the same.
+void CategoriesTest::readsToTheRealEndOfTheFile()
+{
+    if (!FaultFs::available())
+        QSKIP("no FUSE mounts here (they need /dev/fuse and root)");
+    TestWindow t;
+    const QString disc = t.folder() + QStringLiteral("/Disk");
+    QVERIFY(QDir().mkdir(disc));
+    QFile file(disc + QStringLiteral("/Story.dat"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Alfa\r\nBeta\r\nPolo\x9eka\r\n");
+    file.close();
+    FaultFs disk(disc, t.dataFolder(), {QStringLiteral("--size"), QStringLiteral("Story.dat=10")});
+    QVERIFY2(disk.mounted(), qPrintable(disk.why()));
+    QCOMPARE(QFileInfo(t.dataFolder() + QStringLiteral("/Story.dat")).size(), 10);
+
+    t.click(ControlId::lblStory);
+    QCOMPARE(entriesOf(t.window()), QStringList({"Alfa", "Beta", QStringLiteral("Položka")}));
+    QCOMPARE(t.caption(ControlId::lblKolik), QStringLiteral("3"));
+    QVERIFY(t.errors().isEmpty());
+    QCOMPARE(t.openFiles(), QStringList());
+}
+
 void CategoriesTest::recenzeHoverBarIsHiddenByRowsOneTwoNineTen_data()
 {
     eachMenuLabelLoadsItsCatalogue_data();
@@ -170,31 +203,100 @@ void CategoriesTest::failuresAreReportedAndTheWindowGoesOn_data()
 {
     QTest::addColumn<QString>("setup");
     QTest::addColumn<int>("entries");
-    QTest::addColumn<QString>("reportMentions");
-    QTest::newRow("no Data folder") << "nodata" << 0 << "Data";
-    QTest::newRow("no catalogue file") << "nofile" << 0 << "neexistuje";
-    QTest::newRow("a folder in place of the file") << "folder" << 0 << "složka";
-    QTest::newRow("a symlink loop in place of the file") << "loop" << 0 << "Trainery.dat";
-    QTest::newRow("a 32,768th line") << "toolong" << 32766 << "32767";
+    QTest::addColumn<QString>("reportSays");
+    QTest::newRow("no program folder") << "noprogramfolder" << 0 << "nelze zjistit, ve které složce program je";
+    QTest::newRow("no Data folder") << "nodata" << 0 << "chybí složka „Data“ vedle programu";
+    QTest::newRow("Data is a file") << "datafile" << 0 << "„Data“ vedle programu není složka";
+    QTest::newRow("no catalogue file") << "nofile" << 0 << "soubor neexistuje";
+    QTest::newRow("a folder in place of the file") << "folder" << 0 << "na jeho místě je složka";
+    QTest::newRow("a pipe in place of the file") << "pipe" << 0 << "není to obyčejný soubor";
+    QTest::newRow("a dangling link") << "dangling" << 0 << "je to odkaz na soubor, který neexistuje";
+    QTest::newRow("a symlink loop in place of the file") << "loop" << 0 << "tvoří kruh";
+    QTest::newRow("access denied to the Data folder") << "denied-folder" << 0 << "přístup ke složce „Data“ byl odepřen";
+    QTest::newRow("access denied to the file") << "denied-file" << 0 << "přístup k souboru byl odepřen";
+    QTest::newRow("access denied to a link target") << "denied-target" << 0
+                                                     << "je to odkaz a přístup k jeho cíli byl odepřen";
+    // The system's own words for the error, in the language it speaks.
+    const QString readError = "nelze načíst celý: chyba při čtení (" + qt_error_string(EIO) + "). ";
+    QTest::newRow("a read error after 32 KiB") << "eio-later" << 2184
+                                               << readError + "Položek načtených před chybou: 2184.";
+    QTest::newRow("a read error at the first read") << "eio-first" << 0
+                                                    << readError + "Položek načtených před chybou: 0.";
+    QTest::newRow("a 32,768th line") << "toolong" << 32766
+                                     << "má víc než 32767 řádků; přečteno je jen prvních 32767. Položek v seznamu: 32766.";
+    QTest::newRow("more than 32,767 empty lines") << "emptylines" << 0
+                                                  << "má víc než 32767 řádků; přečteno je jen prvních 32767. "
+                                                     "Položek v seznamu: 0.";
+    QTest::newRow("more entry text than the program keeps") << "toolarge" << 1
+                                                            << "(nejvýš 64 MiB); přečteny jsou jen celé položky do "
+                                                               "této meze. Položek v seznamu: 1.";
 }
 
+// Every way a catalogue can fail to load, each with its own cause in the
+// report. Read errors come from a real file system through the kernel
+// (FUSE); access is denied to a user without root's rights.
 void CategoriesTest::failuresAreReportedAndTheWindowGoesOn()
 {
     QFETCH(QString, setup);
     QFETCH(int, entries);
-    QFETCH(QString, reportMentions);
+    QFETCH(QString, reportSays);
+    if (setup.startsWith(QLatin1String("denied-")) && runningAsRoot()) {
+        const RerunResult nobody = rerunAsNobody();
+        QVERIFY2(nobody.passed, qPrintable(nobody.output));
+        return;
+    }
+    if (setup.startsWith(QLatin1String("eio-")) && !FaultFs::available())
+        QSKIP("no FUSE mounts here (they need /dev/fuse and root)");
+
     TestWindow t;
     // Something from before, so that a stale count or list would show.
     t.writeCatalogue(QStringLiteral("Recenze.dat"), "stary\r\nobsah\r\nseznamu\r\n");
     t.click(ControlId::lblRecenze);
 
     const QString path = t.dataFolder() + QStringLiteral("/Trainery.dat");
-    if (setup == "nodata") {
+    const QString locked = t.folder() + QStringLiteral("/Locked");
+    std::optional<FaultFs> disk;
+    if (setup == "noprogramfolder") {
+        t.writeCatalogue(QStringLiteral("Trainery.dat"), "nic\r\n");
+        platform::setAppPathForTesting(QString());
+    } else if (setup == "nodata") {
         QVERIFY(QDir(t.dataFolder()).removeRecursively());
+    } else if (setup == "datafile") {
+        QVERIFY(QDir(t.dataFolder()).removeRecursively());
+        QFile data(t.dataFolder());
+        QVERIFY(data.open(QIODevice::WriteOnly));
     } else if (setup == "folder") {
         QVERIFY(QDir().mkdir(path));
+    } else if (setup == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else if (setup == "dangling") {
+        QVERIFY(QFile::link(t.folder() + QStringLiteral("/Missing.dat"), path));
     } else if (setup == "loop") {
         QVERIFY(QFile::link(path, path));
+    } else if (setup == "denied-folder") {
+        t.writeCatalogue(QStringLiteral("Trainery.dat"), "nic\r\n");
+        QVERIFY(QFile::setPermissions(t.dataFolder(), QFileDevice::Permissions()));
+    } else if (setup == "denied-file") {
+        t.writeCatalogue(QStringLiteral("Trainery.dat"), "nic\r\n");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    } else if (setup == "denied-target") {
+        QVERIFY(QDir().mkdir(locked));
+        QVERIFY(QFile::link(locked + QStringLiteral("/Trainery.dat"), path));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
+    } else if (setup.startsWith(QLatin1String("eio-"))) {
+        // 5,000 entries of 15 bytes a line: 2,184 whole lines before the
+        // error, and a line that it cuts off is no entry.
+        const QString disc = t.folder() + QStringLiteral("/Disk");
+        QVERIFY(QDir().mkdir(disc));
+        QFile file(disc + QStringLiteral("/Trainery.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < 5000; ++i)
+            file.write("Polo\x9eka " + QByteArray::number(i).rightJustified(5, '0') + "\r\n");
+        file.close();
+        QVERIFY(QFile::remove(t.dataFolder() + QStringLiteral("/Recenze.dat")));  // the mount point is empty
+        const QString readable = setup == "eio-first" ? QStringLiteral("0") : QStringLiteral("32768");
+        disk.emplace(disc, t.dataFolder(), QStringList{QStringLiteral("--eio-after"), "Trainery.dat=" + readable});
+        QVERIFY2(disk->mounted(), qPrintable(disk->why()));
     } else if (setup == "toolong") {
         // 32,768 lines, the second one empty: 32,766 entries come before
         // the line that is one too many.
@@ -202,12 +304,21 @@ void CategoriesTest::failuresAreReportedAndTheWindowGoesOn()
         for (int i = 2; i < 32768; ++i)
             file += "radek " + QByteArray::number(i) + "\r\n";
         t.writeCatalogue(QStringLiteral("Trainery.dat"), file);
+    } else if (setup == "emptylines") {
+        t.writeCatalogue(QStringLiteral("Trainery.dat"), QByteArray(100000 * 2, '\r').replace("\r\r", "\r\n"));
+    } else if (setup == "toolarge") {
+        // One entry, then one line of zero bytes (a hole in the file) that
+        // takes the entry text over the bound.
+        t.writeCatalogue(QStringLiteral("Trainery.dat"), "Alfa\r\n");
+        QVERIFY(QFile::resize(path, 6 + platform::kMaxCatalogueBytes));
     }
     t.click(ControlId::lblTrainery);
 
     QCOMPARE(t.errors().size(), 1);
-    QVERIFY2(t.errors().first().contains(QStringLiteral("Trainery.dat")), qPrintable(t.errors().first()));
-    QVERIFY2(t.errors().first().contains(reportMentions), qPrintable(t.errors().first()));
+    const QString report = t.errors().first();
+    QVERIFY2(report.startsWith(QStringLiteral("Katalog „Trainery.dat“ ")), qPrintable(report));
+    QVERIFY2(report.contains(reportSays), qPrintable(report));
+    QVERIFY2(report.count(QLatin1Char('(')) <= 1, qPrintable(report));
     for (ControlId id : kListView)
         QVERIFY(t.isShown(id));
     QVERIFY(t.isShown(ControlId::imgVybrani1_Trainery));
@@ -217,7 +328,14 @@ void CategoriesTest::failuresAreReportedAndTheWindowGoesOn()
     QCOMPARE(t.openFiles(), QStringList());
 
     // The window goes on working.
-    QVERIFY(QDir().mkpath(t.dataFolder()));
+    disk.reset();
+    QFile::setPermissions(t.dataFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    platform::setAppPathForTesting(t.folder());
+    if (!QFileInfo(t.dataFolder()).isDir()) {
+        QFile::remove(t.dataFolder());
+        QVERIFY(QDir().mkpath(t.dataFolder()));
+    }
     t.writeCatalogue(QStringLiteral("Recenze.dat"), "stary\r\nobsah\r\nseznamu\r\n");
     t.click(ControlId::lblRecenze);
     QCOMPARE(t.window().lstSeznam()->listCount(), 3);
