@@ -1,19 +1,25 @@
 // Category click benchmark: a catalogue of 32,767 lines, loaded by a click
 // on a menu label of the real window, against the least any program must do
-// with that file: read it, split it into lines and decode every line.
+// to hold what the list holds.
 //
-//   bench_category [runs]     (default 21 of each)
+//   bench_category [runs]     (default 21 of each, interleaved)
 //
-// (a) floor:  QFile::readAll, split at CR LF, QStringDecoder("windows-1250")
-//             on every line into a QStringList.
+// (a) floor:  the file read as the program reads it (64 KiB read() calls
+//             into one chunk), split at the same line ends (CR LF, lone
+//             CR), the line limit counted, and each non-empty line copied
+//             into one contiguous buffer and case-folded into a second with
+//             the code page's fold, its end noted. No decode: the list
+//             decodes only the rows it paints. Its buffers are kept from
+//             one run to the next, as the list keeps its store.
 // (b) click:  a mouse click through the window system on "Demoverze" or
 //             "Plné hry" (alternately; both files hold the same catalogue),
-//             then a forced repaint of the list: up to the list's first
-//             painted screen. The pointer moves onto the label beforehand,
-//             outside the timing.
-// Both are timed in warm memory (see below); the first of each, cold, is
-// shown too. Where page faults are dear (some virtual machines) the cold
-// figures are mostly faults.
+//             and the event loop after it, until the list has painted: up
+//             to the list's first painted screen. The pointer moves onto
+//             the label beforehand, outside the timing.
+// The two take turns, which one goes first alternating, after a few
+// warm-ups. The first of each in the process, cold (memory not yet
+// touched), is shown beside the warm medians; where page faults are dear
+// (some virtual machines) the cold figures are mostly faults.
 //
 // Memory: VmRSS of the window at start (before the first click, with VmHWM
 // reset there) against VmRSS and VmHWM with the category loaded, once and
@@ -22,49 +28,114 @@
 #include "BenchClock.h"
 #include "BenchWindow.h"
 
+#include "platform/CodePage.h"
 #include "platform/ListBox.h"
 #include "window/Categories.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
-#include <QStringDecoder>
-#include <QStringList>
 
-#include <malloc.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kLines = 32767;
-constexpr double kTimeGoal = 2.0;       // click / floor
+constexpr double kTimeGoal = 2.0;       // warm click / floor
 constexpr double kMemoryGoalMiB = 8.0;  // loaded - at start
 constexpr int kWarmUps = 3;
 constexpr int kReloads = 8;
+constexpr std::int64_t kPaintTimeoutNs = 5'000'000'000;
 
-QStringList readDecoded(const QString& path)
+// The floor: what the list must end up holding, made with no more work than
+// that takes.
+class Floor
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray data = file.readAll();
-    QStringDecoder decoder("windows-1250", QStringDecoder::Flag::Stateless);
-    QStringList lines;
-    lines.reserve(qsizetype(std::count(data.begin(), data.end(), '\n')));
-    const char* p = data.constData();
-    const char* const end = p + data.size();
-    while (p < end) {
-        const char* lf = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
-        const char* next = lf ? lf + 1 : end;
-        const char* lineEnd = lf && lf > p && lf[-1] == '\r' ? lf - 1 : (lf ? lf : end);
-        lines.append(decoder.decode(QByteArrayView(p, lineEnd - p)));
-        p = next;
+public:
+    static constexpr qsizetype kChunkSize = 64 * 1024;
+
+    // The number of entries, -1 when the file can't be read.
+    qsizetype load(const char* path)
+    {
+        bytes_.clear();
+        folded_.clear();
+        ends_.assign(1, 0);
+        lines_ = 0;
+        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        struct stat info;
+        if (fd < 0 || ::fstat(fd, &info) != 0)
+            return -1;
+        const auto size = size_t(info.st_size);
+        bytes_.reserve(size);
+        folded_.reserve(size);
+        ends_.reserve(std::min<size_t>(size / 2 + 1, kLines) + 1);
+
+        bool afterCr = false;
+        ssize_t n;
+        while ((n = ::read(fd, chunk_.get(), size_t(kChunkSize))) > 0) {
+            const char* p = chunk_.get();
+            const char* const end = p + n;
+            if (afterCr && *p == '\n')
+                ++p;
+            afterCr = false;
+            while (p < end) {
+                const auto* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(end - p)));
+                if (!cr) {
+                    bytes_.append(p, size_t(end - p));
+                    break;
+                }
+                bytes_.append(p, size_t(cr - p));
+                if (!endLine())
+                    return ::close(fd), -1;
+                p = cr + 1;
+                if (p == end)
+                    afterCr = true;
+                else if (*p == '\n')
+                    ++p;
+            }
+        }
+        ::close(fd);
+        if (n < 0 || (qsizetype(bytes_.size()) > ends_.back() && !endLine()))
+            return -1;
+        return qsizetype(ends_.size()) - 1;
     }
-    return lines;
-}
+
+    QByteArrayView folded(qsizetype i) const
+    {
+        return QByteArrayView(folded_.data() + ends_[size_t(i)], ends_[size_t(i) + 1] - ends_[size_t(i)]);
+    }
+
+private:
+    bool endLine()
+    {
+        if (++lines_ > kLines)
+            return false;
+        const qsizetype at = ends_.back();
+        const qsizetype size = qsizetype(bytes_.size()) - at;
+        if (size > 0) {
+            folded_.resize(bytes_.size());
+            platform::foldCodePage(QByteArrayView(bytes_.data() + at, size), folded_.data() + at);
+            ends_.push_back(qsizetype(bytes_.size()));
+        }
+        return true;
+    }
+
+    std::unique_ptr<char[]> chunk_ = std::make_unique<char[]>(size_t(kChunkSize));
+    std::string bytes_;
+    std::string folded_;
+    std::vector<qsizetype> ends_;
+    qsizetype lines_ = 0;
+};
 
 // Counts the paint events of the list's viewport, so the benchmark knows
 // the forced repaint really painted.
@@ -82,7 +153,7 @@ protected:
     }
 };
 
-struct ClickTime {
+struct Timing {
     double totalMs = 0;
     double clickMs = 0;  // the click alone: handler and load
     long faults = 0;
@@ -100,36 +171,28 @@ int main(int argc, char* argv[])
     bench::BenchWindow bw;
     const Category& demo = categories()[0];
     const Category& plne = categories()[1];
-    qsizetype catalogueBytes = 0;
-    {
-        const QByteArray catalogue = bench::makeCatalogue(kLines);
-        catalogueBytes = catalogue.size();
-        bw.writeCatalogue(QStringLiteral("Dema.dat"), catalogue);
-        bw.writeCatalogue(QStringLiteral("Plne.dat"), catalogue);
-    }
-    const QString path = bw.dataFolder() + QStringLiteral("/Dema.dat");
+    QByteArray catalogue = bench::makeCatalogue(kLines);
+    const qsizetype catalogueBytes = catalogue.size();
+    bw.writeCatalogue(QStringLiteral("Dema.dat"), catalogue);
+    bw.writeCatalogue(QStringLiteral("Plne.dat"), catalogue);
+    catalogue = QByteArray();
+    const QByteArray path = QFile::encodeName(bw.dataFolder() + QStringLiteral("/Dema.dat"));
     platform::ListBox& list = *bw.window().lstSeznam();
     PaintCounter painted;
     list.viewport()->installEventFilter(&painted);
 
-    // The floor's first run: the file read and decoded cold, as a program
-    // would on its first load.
-    double coldFloorMs = 0;
-    long coldFloorFaults = 0;
-    {
+    Floor floor;
+    auto runFloor = [&] {
         const long faultsBefore = bench::minorFaults();
         const std::int64_t t0 = bench::monotonicNs();
-        const QStringList lines = readDecoded(path);
-        coldFloorMs = (bench::monotonicNs() - t0) / 1e6;
-        coldFloorFaults = bench::minorFaults() - faultsBefore;
-        if (lines.size() != kLines) {
-            std::fprintf(stderr, "the floor read %lld lines\n", static_cast<long long>(lines.size()));
-            return 2;
+        const qsizetype entries = floor.load(path.constData());
+        const std::int64_t t1 = bench::monotonicNs();
+        if (entries != kLines) {
+            std::fprintf(stderr, "the floor read %lld entries\n", static_cast<long long>(entries));
+            std::exit(2);
         }
-    }
-    // What the floor freed goes back to the system, so that it neither
-    // counts for the window at start nor hides what the click takes.
-    malloc_trim(0);
+        return Timing{(t1 - t0) / 1e6, (t1 - t0) / 1e6, bench::minorFaults() - faultsBefore};
+    };
 
     auto clickAndPaint = [&](const Category& row) {
         bw.moveTo(row.label);
@@ -139,7 +202,10 @@ int main(int argc, char* argv[])
         const std::int64_t t0 = bench::monotonicNs();
         bw.click(row.label);
         const std::int64_t t1 = bench::monotonicNs();
-        list.viewport()->repaint();
+        // The event loop goes on as the program's would, until the list has
+        // painted (the click may have come that far already).
+        while (painted.count == paintsBefore && bench::monotonicNs() - t0 < kPaintTimeoutNs)
+            QCoreApplication::processEvents();
         const std::int64_t t2 = bench::monotonicNs();
         const long faults = bench::minorFaults() - faultsBefore;
         if (list.listCount() != kLines || painted.count == paintsBefore || list.indexAt(QPoint(2, 2)).row() != 0
@@ -148,14 +214,18 @@ int main(int argc, char* argv[])
                          list.listCount(), painted.count - paintsBefore);
             std::exit(2);
         }
-        return ClickTime{(t2 - t0) / 1e6, (t1 - t0) / 1e6, faults};
+        return Timing{(t2 - t0) / 1e6, (t1 - t0) / 1e6, faults};
     };
+
+    // The floor's first run, cold. Its buffers stay, as the list's store
+    // does; they count for the window at start.
+    const Timing coldFloor = runFloor();
 
     // The first click, with the memory of the window at start before it.
     bw.settle();
     const bool peakReset = bench::resetPeakMemory();
     const bench::ProcMemory atStart = bench::readProcMemory();
-    const ClickTime cold = clickAndPaint(demo);
+    const Timing cold = clickAndPaint(demo);
     const bench::ProcMemory loaded = bench::readProcMemory();
     bw.settle();
     const bench::ProcMemory settled = bench::readProcMemory();
@@ -166,57 +236,54 @@ int main(int argc, char* argv[])
         bw.settle();
     }
     const bench::ProcMemory reloaded = bench::readProcMemory();
-
-    // (b) The click. Its buffers are large; once one has been freed the
-    // heap keeps blocks of that size, so from the second load on the click
-    // works in memory that is already there.
-    std::vector<double> totalMs, clickMs, paintMs, faults;
-    for (int i = 0; i < runs; ++i) {
-        const ClickTime t = clickAndPaint(i % 2 ? demo : plne);
-        totalMs.push_back(t.totalMs);
-        clickMs.push_back(t.clickMs);
-        paintMs.push_back(t.totalMs - t.clickMs);
-        faults.push_back(double(t.faults));
+    // The floor holds what the list holds, folded.
+    for (int i : {0, 1, kLines / 2, kLines - 1}) {
+        if (floor.folded(i) != QByteArrayView(platform::foldedCodePage(list.entries().store().bytes(i)))) {
+            std::fprintf(stderr, "the floor's entry %d is not the list's\n", i);
+            return 2;
+        }
     }
 
-    // (a) The floor, last, since the heap is set up for it here for good.
-    // Its tens of thousands of small strings, all freed together, would
-    // otherwise go back to the system after every run and be faulted in
-    // anew by the next: the floor is to count the work, in memory as warm
-    // as the click's.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
-    std::vector<double> floorMs, floorFaults;
+    // (a) and (b) in turns, in warm memory.
+    std::vector<double> floorMs, floorFaults, totalMs, clickMs, paintMs, faults;
     for (int i = -kWarmUps; i < runs; ++i) {
-        const long faultsBefore = bench::minorFaults();
-        const std::int64_t t0 = bench::monotonicNs();
-        const QStringList lines = readDecoded(path);
-        const std::int64_t t1 = bench::monotonicNs();
-        if (lines.size() != kLines)
-            return 2;
-        if (i >= 0) {
-            floorMs.push_back((t1 - t0) / 1e6);
-            floorFaults.push_back(double(bench::minorFaults() - faultsBefore));
+        Timing f;
+        Timing c;
+        if (i % 2) {
+            f = runFloor();
+            c = clickAndPaint(i % 4 == 1 ? demo : plne);
+        } else {
+            c = clickAndPaint(i % 4 == 0 ? demo : plne);
+            f = runFloor();
         }
+        if (i < 0)
+            continue;
+        floorMs.push_back(f.totalMs);
+        floorFaults.push_back(double(f.faults));
+        totalMs.push_back(c.totalMs);
+        clickMs.push_back(c.clickMs);
+        paintMs.push_back(c.totalMs - c.clickMs);
+        faults.push_back(double(c.faults));
     }
 
     const double floorMed = bench::median(floorMs);
     const double totalMed = bench::median(totalMs);
     std::printf("bench_category: %d-line catalogue (%lld bytes, %.1f characters a line), platform %s, "
-                "%d runs each, medians\n\n",
+                "%d runs each (interleaved), medians\n\n",
                 kLines, static_cast<long long>(catalogueBytes), double(catalogueBytes) / kLines - 2,
                 qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")), runs);
-    std::printf("  (a) floor: read + split + decode all lines  %8.2f ms  (min %.2f, max %.2f)\n", floorMed,
+    std::printf("  (a) floor: read + split + copy and fold      %8.2f ms  (min %.2f, max %.2f)\n", floorMed,
                 bench::minimum(floorMs), bench::maximum(floorMs));
     std::printf("        page faults                            %8.0f\n", bench::median(floorFaults));
     std::printf("  (b) category click to first painted list    %8.2f ms  (min %.2f, max %.2f)\n", totalMed,
                 bench::minimum(totalMs), bench::maximum(totalMs));
-    std::printf("        of which the click (handler, load)     %8.2f ms\n", bench::median(clickMs));
-    std::printf("        of which the forced repaint            %8.2f ms\n", bench::median(paintMs));
+    std::printf("        of which the click and its events      %8.2f ms\n", bench::median(clickMs));
+    std::printf("        of which the events up to the paint    %8.2f ms\n", bench::median(paintMs));
     std::printf("        page faults                            %8.0f\n", bench::median(faults));
-    std::printf("  first of the run (cold): floor %.2f ms, %ld page faults; click %.2f ms (click alone %.2f), "
-                "%ld page faults\n",
-                coldFloorMs, coldFloorFaults, cold.totalMs, cold.clickMs, cold.faults);
+    std::printf("  first of the process (cold): floor %.2f ms, %ld page faults; click %.2f ms (click alone %.2f), "
+                "%ld page faults: %.2fx\n",
+                coldFloor.totalMs, coldFloor.faults, cold.totalMs, cold.clickMs, cold.faults,
+                cold.totalMs / coldFloor.totalMs);
     std::printf("  one page fault on fresh memory costs %.2f us here\n", bench::pageFaultMicroseconds());
 
     std::printf("\n  %-30s %7s  %7s\n", "memory (MiB)", "VmRSS", "VmHWM");
@@ -244,7 +311,7 @@ int main(int argc, char* argv[])
     const bool timeMet = ratio <= kTimeGoal;
     const bool rssMet = rssMost <= kMemoryGoalMiB;
     const bool peakMet = peakMost <= kMemoryGoalMiB;
-    std::printf("\n  goal: click to painted list <= %.1fx the floor: %.2fx ... %s\n", kTimeGoal, ratio,
+    std::printf("\n  goal: warm click to painted list <= %.1fx the floor: %.2fx ... %s\n", kTimeGoal, ratio,
                 bench::verdict(timeMet));
     std::printf("  goal: memory with the category loaded <= start + %.0f MiB: RSS %+.2f MiB at most ... %s\n",
                 kMemoryGoalMiB, rssMost, bench::verdict(rssMet));

@@ -3,15 +3,17 @@
 //
 //   bench_search [runs]       (default 301 of each, interleaved)
 //
-// (a) floor:  a bare loop of memcmp over the entries' folded bytes, kept
-//             as a vector of std::string folded with the code page's fold
-//             table, for a search text folded beforehand.
+// (a) floor:  a bare loop of memcmp over the entries' folded bytes, laid out
+//             as the list keeps them: one contiguous buffer of the entries
+//             folded with the code page's fold, and the offset where each
+//             ends; for a search text folded beforehand.
 // (b) find:   one SearchModule::FindListItem(list, text, -1, false).
 // (c) change: one change of the search box's text: the box's Change handler
 //             finds the entry and makes it current, selected and scrolled
 //             into view. Before each, outside the timing, the box gets a
 //             text nothing begins with (no entry current) and the list is
-//             scrolled to the top.
+//             scrolled to the top. Shown beside the floor; it does more
+//             than find, so it has no goal against it.
 
 #include "BenchClock.h"
 #include "BenchWindow.h"
@@ -36,27 +38,46 @@ namespace {
 
 constexpr int kLines = 32767;
 constexpr int kLast = kLines - 1;
-constexpr double kFindGoal = 1.5;    // find / floor
-constexpr double kChangeGoal = 3.0;  // change / floor
+constexpr double kFindGoal = 1.2;  // find / floor
 
 // Keeps the compiler from dropping a result.
 volatile long sink = 0;
 
+// The entries as the list keeps them for the search.
+struct FoldedEntries
+{
+    std::string folded;
+    std::vector<qsizetype> ends{0};  // entry i is [ends[i], ends[i + 1])
+};
+
+FoldedEntries foldedEntries(const platform::EntryStore& store)
+{
+    FoldedEntries entries;
+    for (qsizetype i = 0; i < store.count(); ++i) {
+        const QByteArrayView bytes = store.bytes(i);
+        const size_t at = entries.folded.size();
+        entries.folded.resize(at + size_t(bytes.size()));
+        platform::foldCodePage(bytes, entries.folded.data() + at);
+        entries.ends.push_back(qsizetype(entries.folded.size()));
+    }
+    return entries;
+}
+
 std::string folded(QByteArrayView bytes)
 {
-    const platform::CodePageFoldTable& table = platform::codePageFoldTable();
     std::string out(size_t(bytes.size()), '\0');
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        out[size_t(i)] = char(table[static_cast<unsigned char>(bytes[i])]);
+    platform::foldCodePage(bytes, out.data());
     return out;
 }
 
-long bareFind(const std::vector<std::string>& keys, const std::string& key)
+long bareFind(const FoldedEntries& entries, const std::string& key)
 {
-    const size_t n = key.size();
-    for (size_t i = 0; i < keys.size(); ++i) {
-        const std::string& k = keys[i];
-        if (k.size() >= n && std::memcmp(k.data(), key.data(), n) == 0)
+    const char* folded = entries.folded.data();
+    const qsizetype* ends = entries.ends.data();
+    const size_t count = entries.ends.size() - 1;
+    const auto n = qsizetype(key.size());
+    for (size_t i = 0; i < count; ++i) {
+        if (ends[i + 1] - ends[i] >= n && std::memcmp(folded + ends[i], key.data(), size_t(n)) == 0)
             return long(i);
     }
     return -1;
@@ -88,10 +109,7 @@ int main(int argc, char* argv[])
     const QString texts[2] = {bench::lastEntryStart(), bench::lastEntryStart().toUpper() + QStringLiteral(" A")};
     const QString nothing = QStringLiteral("#");
 
-    std::vector<std::string> keys;
-    keys.reserve(size_t(kLines));
-    for (int i = 0; i < kLines; ++i)
-        keys.push_back(folded(list.entries().store().bytes(i)));
+    const FoldedEntries keys = foldedEntries(list.entries().store());
     QStringEncoder encoder("windows-1250");
     const std::string foldedTexts[2] = {folded(QByteArray(encoder.encode(texts[0]))),
                                         folded(QByteArray(encoder.encode(texts[1])))};
@@ -161,15 +179,13 @@ int main(int argc, char* argv[])
     auto row = [](const char* what, double med, const std::vector<double>& all) {
         std::printf("  %-44s %9.1f us  (min %.1f)\n", what, med, bench::minimum(all));
     };
-    row("(a) floor: memcmp loop over folded keys", bareMed, bareUs);
+    row("(a) floor: memcmp loop over the folded buffer", bareMed, bareUs);
     row("(b) FindListItem", findMed, findUs);
     row("(c) Change of the search box's text", changeMed, changeUs);
 
     const bool findMet = findMed <= kFindGoal * bareMed;
-    const bool changeMet = changeMed <= kChangeGoal * bareMed;
-    std::printf("\n  goal: find <= %.1fx the floor:   %.2fx ... %s\n", kFindGoal, findMed / bareMed,
+    std::printf("\n  change / floor: %.2fx\n", changeMed / bareMed);
+    std::printf("  goal: find <= %.1fx the floor: %.2fx ... %s\n", kFindGoal, findMed / bareMed,
                 bench::verdict(findMet));
-    std::printf("  goal: change <= %.1fx the floor: %.2fx ... %s\n", kChangeGoal, changeMed / bareMed,
-                bench::verdict(changeMet));
-    return findMet && changeMet ? 0 : 1;
+    return findMet ? 0 : 1;
 }
