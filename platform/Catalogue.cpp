@@ -2,7 +2,7 @@
 
 #include "platform/EntryStore.h"
 #include "platform/FileName.h"
-#include "platform/ListBox.h"
+#include "platform/ListControl.h"
 #include "platform/SequentialFile.h"
 
 #include <algorithm>
@@ -109,7 +109,7 @@ QString describe(const CatalogueLoad& load, const QString& name)
     return {};
 }
 
-CatalogueLoad outcome(Failure failure, int systemError, const ListBox& list, const QString& path)
+CatalogueLoad outcome(Failure failure, int systemError, const ListControl& list, const QString& path)
 {
     CatalogueLoad load;
     load.failure = failure;
@@ -121,7 +121,7 @@ CatalogueLoad outcome(Failure failure, int systemError, const ListBox& list, con
 
 }  // namespace
 
-CatalogueLoad loadCatalogue(ListBox& list, const QString& path)
+CatalogueLoad loadCatalogue(ListControl& list, const QString& path)
 {
     SequentialFile file;
     switch (file.open(path)) {
@@ -135,7 +135,7 @@ CatalogueLoad loadCatalogue(ListBox& list, const QString& path)
         return outcome(Failure::NotAFile, 0, list, path);
     }
 
-    ListBox::Fill fill(list);
+    ListControl::Fill fill(list);
     // Lines go into the list's store piece by piece as they are read, so a
     // long line is held once, not also in a buffer of its own.
     EntryStore& store = fill.store();

@@ -1,13 +1,13 @@
 #pragma once
 
-// Loading a catalogue file into a list box: the one place that reads a
+// Loading a catalogue file into a list control: the one place that reads a
 // catalogue, keeps to the limits and tells in words what went wrong.
 
 #include <QString>
 
 namespace platform {
 
-class ListBox;
+class ListControl;
 
 // Entry indexes are 16-bit throughout, so a catalogue holds at most this
 // many lines, empty ones included.
@@ -59,7 +59,7 @@ struct CatalogueLoad
 // - a line that would take the entry text kept over kMaxCatalogueBytes stops
 //   it and is not added.
 // The list is told of its new contents once, at the end.
-CatalogueLoad loadCatalogue(ListBox& list, const QString& path);
+CatalogueLoad loadCatalogue(ListControl& list, const QString& path);
 
 // The outcome for a catalogue that is not looked for since the program's
 // own folder is not known: nothing is read.

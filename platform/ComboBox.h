@@ -1,17 +1,16 @@
 #pragma once
 
-// The program's combo box: the same entries as the list box (see
-// EntryStore), answering the combo box find messages through its window
+// The program's combo box: the entries of a list control (see ListControl)
+// in a combo box, answering the combo box find messages through its window
 // handle.
 
-#include "platform/EntryModel.h"
-#include "platform/WinMessages.h"
+#include "platform/ListControl.h"
 
 #include <QComboBox>
 
 namespace platform {
 
-class ComboBox : public QComboBox, public MessageTarget
+class ComboBox : public QComboBox, public ListControl
 {
     Q_OBJECT
     Q_PROPERTY(quintptr hWnd READ hWnd)
@@ -20,44 +19,9 @@ public:
     explicit ComboBox(QWidget* parent = nullptr);
     ~ComboBox() override;
 
-    HWND hWnd() const { return handle_.value(); }
-
-    void clear();
-    void addItem(QByteArrayView codePageBytes);
-    void addItem(const QByteArray& codePageBytes) { addItem(QByteArrayView(codePageBytes)); }
-    void addItem(const QString& text);
-    void addItem(const char*) = delete;
-
-    int listCount() const;
-    QString list(int index) const;
-
-    void beginFill();
-    void endFill();
-
-    // Holds a batch fill open for its lifetime (see ListBox::Fill).
-    class Fill
-    {
-    public:
-        explicit Fill(ComboBox& box)
-            : box_(box)
-        {
-            box_.beginFill();
-        }
-        ~Fill() { box_.endFill(); }
-        Fill(const Fill&) = delete;
-        Fill& operator=(const Fill&) = delete;
-
-    private:
-        ComboBox& box_;
-    };
-
-    const EntryModel& entries() const { return *model_; }
-
-    std::intptr_t windowProc(std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) override;
-
-private:
-    EntryModel* model_;
-    WindowHandle handle_;
+    // The list control's, in place of the combo box's own.
+    using ListControl::addItem;
+    using ListControl::clear;
 };
 
 }  // namespace platform

@@ -124,14 +124,4 @@ qsizetype EntryStore::find(QByteArrayView text, qsizetype start, Match match) co
     return -1;
 }
 
-std::intptr_t answerFindMessage(const EntryStore& store, std::intptr_t wParam, std::intptr_t lParam,
-                                EntryStore::Match match)
-{
-    const auto* text = reinterpret_cast<const char*>(lParam);
-    if (!text)
-        return -1;
-    const auto start = static_cast<std::int32_t>(wParam);
-    return store.find(QByteArrayView(text, qsizetype(std::strlen(text))), start, match);
-}
-
 }  // namespace platform

@@ -11,7 +11,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -62,11 +61,5 @@ private:
     // Entry i is [ends_[i], ends_[i + 1]) in both buffers.
     std::vector<qsizetype> ends_;
 };
-
-// The answer of a list control to a find message: `wParam` is the start
-// index (32-bit, signed), `lParam` the address of a zero-terminated
-// code-page text. Gives the index found, or -1 (also for a null text).
-std::intptr_t answerFindMessage(const EntryStore& store, std::intptr_t wParam, std::intptr_t lParam,
-                                EntryStore::Match match);
 
 }  // namespace platform

@@ -1,7 +1,5 @@
 #include "platform/ListBox.h"
 
-#include "platform/CodePage.h"
-
 #include <QFont>
 #include <QItemSelectionModel>
 #include <QPainter>
@@ -62,10 +60,9 @@ private:
 
 ListBox::ListBox(QWidget* parent)
     : QListView(parent)
-    , model_(new EntryModel(this))
-    , handle_(*this)
+    , ListControl(*this, {LB_FINDSTRING, LB_FINDSTRINGEXACT, LB_ERR})
 {
-    setModel(model_);
+    setModel(&entryModel());
     setItemDelegate(new EntryDelegate(this));
     setViewMode(QListView::ListMode);
     setFlow(QListView::TopToBottom);
@@ -91,26 +88,6 @@ ListBox::ListBox(QWidget* parent)
 
 ListBox::~ListBox() = default;
 
-void ListBox::clear()
-{
-    model_->clear();
-}
-
-void ListBox::addItem(QByteArrayView codePageBytes)
-{
-    model_->append(codePageBytes);
-}
-
-void ListBox::addItem(const QString& text)
-{
-    model_->append(toCodePage(text));
-}
-
-int ListBox::listCount() const
-{
-    return model_->rowCount();
-}
-
 int ListBox::listIndex() const
 {
     const QModelIndex current = currentIndex();
@@ -125,7 +102,7 @@ bool ListBox::setListIndex(int index)
     }
     if (index < 0 || index >= listCount())
         return false;
-    const QModelIndex item = model_->index(index, 0);
+    const QModelIndex item = entries().index(index, 0);
     selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
     scrollTo(item);
     return true;
@@ -135,7 +112,7 @@ bool ListBox::selected(int index) const
 {
     if (index < 0 || index >= listCount())
         return false;
-    return selectionModel()->isSelected(model_->index(index, 0));
+    return selectionModel()->isSelected(entries().index(index, 0));
 }
 
 bool ListBox::setSelected(int index, bool on)
@@ -144,35 +121,8 @@ bool ListBox::setSelected(int index, bool on)
         return false;
     if (on)
         return setListIndex(index);
-    selectionModel()->select(model_->index(index, 0), QItemSelectionModel::Deselect);
+    selectionModel()->select(entries().index(index, 0), QItemSelectionModel::Deselect);
     return true;
-}
-
-QString ListBox::list(int index) const
-{
-    return model_->store().text(index);
-}
-
-void ListBox::beginFill()
-{
-    model_->beginFill();
-}
-
-void ListBox::endFill()
-{
-    model_->endFill();
-}
-
-std::intptr_t ListBox::windowProc(std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam)
-{
-    switch (msg) {
-    case LB_FINDSTRING:
-        return answerFindMessage(model_->store(), wParam, lParam, EntryStore::Match::Prefix);
-    case LB_FINDSTRINGEXACT:
-        return answerFindMessage(model_->store(), wParam, lParam, EntryStore::Match::Whole);
-    default:
-        return LB_ERR;
-    }
 }
 
 void ListBox::focusInEvent(QFocusEvent* event)

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -20,6 +22,15 @@ Registry& registry()
 }
 
 }  // namespace
+
+FindRequest findRequestOf(std::intptr_t wParam, std::intptr_t lParam)
+{
+    FindRequest request;
+    request.start = static_cast<std::int32_t>(wParam);
+    if (const auto* text = reinterpret_cast<const char*>(lParam))
+        request.text = QByteArrayView(text, qsizetype(std::strlen(text)));
+    return request;
+}
 
 WindowHandle::WindowHandle(MessageTarget& target)
 {

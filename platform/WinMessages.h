@@ -7,9 +7,11 @@
 // lifetime. SendMessageA looks the handle up and calls the target at once, on
 // the calling thread. All of this is used from the GUI thread only.
 
+#include <QByteArrayView>
 #include <QtGlobal>
 
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -25,6 +27,17 @@ inline constexpr std::uint32_t LB_FINDSTRINGEXACT = 418;
 // The answer "no such entry" or "message not understood".
 inline constexpr std::int32_t LB_ERR = -1;
 inline constexpr std::int32_t CB_ERR = -1;
+
+// What a find message asks for, read from its two parameters: the start
+// index (the first parameter, a signed 32-bit number, so -1 stays -1) and
+// the zero-terminated code-page text at the address the second one holds,
+// without its terminating zero. No text where that address is null.
+struct FindRequest
+{
+    std::int32_t start = -1;
+    std::optional<QByteArrayView> text;
+};
+FindRequest findRequestOf(std::intptr_t wParam, std::intptr_t lParam);
 
 class MessageTarget
 {
