@@ -17,17 +17,17 @@ EntryStore::EntryStore()
 
 void EntryStore::clear()
 {
-    const size_t held = bytes_.capacity() + folded_.capacity() + ends_.capacity() * sizeof(qsizetype);
+    const size_t held = bytes_.capacity() + foldedCapacity_ + ends_.capacity() * sizeof(qsizetype);
     if (held <= kKeptOnClearBytes) {
         // Kept for the next fill: memory touched afresh costs a page fault
         // a page, which on some machines is most of a load's time.
         bytes_.clear();
-        folded_.clear();
         ends_.assign(1, 0);
         return;
     }
     std::string().swap(bytes_);
-    std::string().swap(folded_);
+    folded_.reset();
+    foldedCapacity_ = 0;
     std::vector<qsizetype>{0}.swap(ends_);
     giveBackFreedMemory();
 }
@@ -36,7 +36,18 @@ void EntryStore::reserve(qsizetype entries, qsizetype bytes)
 {
     ends_.reserve(size_t(entries) + 1);
     bytes_.reserve(size_t(bytes));
-    folded_.reserve(size_t(bytes));
+    growFolded(size_t(bytes));
+}
+
+void EntryStore::growFolded(size_t capacity)
+{
+    if (capacity <= foldedCapacity_)
+        return;
+    std::unique_ptr<char[]> grown(new char[capacity]);
+    if (const auto used = size_t(ends_.back()); used > 0)
+        std::memcpy(grown.get(), folded_.get(), used);
+    folded_ = std::move(grown);
+    foldedCapacity_ = capacity;
 }
 
 void EntryStore::append(QByteArrayView codePageBytes)
@@ -54,8 +65,9 @@ void EntryStore::endEntry()
 {
     const auto at = size_t(ends_.back());
     const size_t size = bytes_.size() - at;
-    folded_.resize(bytes_.size());
-    foldCodePage(QByteArrayView(bytes_.data() + at, qsizetype(size)), folded_.data() + at);
+    if (bytes_.size() > foldedCapacity_)
+        growFolded(bytes_.capacity());
+    foldCodePage(QByteArrayView(bytes_.data() + at, qsizetype(size)), folded_.get() + at);
     ends_.push_back(qsizetype(bytes_.size()));
 }
 
@@ -102,7 +114,7 @@ qsizetype EntryStore::find(QByteArrayView text, qsizetype start, Match match) co
     const QByteArray key = foldedCodePage(text);
     const char* keyData = key.constData();
     const qsizetype keySize = key.size();
-    const char* folded = folded_.data();
+    const char* folded = folded_.get();
     const qsizetype* ends = ends_.data();
     const bool whole = match == Match::Whole;
 

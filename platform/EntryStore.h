@@ -11,6 +11,7 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,9 +56,14 @@ private:
     static constexpr size_t kKeptOnClearBytes = size_t(4) << 20;
     static constexpr size_t kTrimAfterBytes = size_t(1) << 20;
     static void giveBackFreedMemory();
+    void growFolded(size_t capacity);
 
     std::string bytes_;
-    std::string folded_;
+    // The whole entries of bytes_, folded. It grows without being cleared
+    // first: every byte is written when its entry ends, before anything
+    // reads it.
+    std::unique_ptr<char[]> folded_;
+    size_t foldedCapacity_ = 0;
     // Entry i is [ends_[i], ends_[i + 1]) in both buffers.
     std::vector<qsizetype> ends_;
 };

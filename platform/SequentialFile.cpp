@@ -43,7 +43,6 @@ SequentialFile::Opened SequentialFile::open(const QString& path)
         return Opened::Failed;
     }
     fd_ = fd;
-    chunk_ = std::make_unique<char[]>(size_t(kChunkSize));
     reportedSize_ = info.st_size;
     return Opened::Yes;
 }
@@ -53,7 +52,6 @@ void SequentialFile::close()
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
-    chunk_.reset();
     pos_ = length_ = 0;
     reportedSize_ = 0;
     readError_ = 0;
@@ -66,7 +64,7 @@ bool SequentialFile::readChunk()
 {
     ssize_t n;
     do
-        n = ::read(fd_, chunk_.get(), size_t(kChunkSize));
+        n = ::read(fd_, chunk_, size_t(kChunkSize));
     while (n < 0 && errno == EINTR);
     pos_ = 0;
     length_ = n > 0 ? qsizetype(n) : 0;
@@ -113,7 +111,7 @@ QByteArrayView SequentialFile::linePiece(bool& lineEnded)
         inLine_ = false;
         return {};
     }
-    const char* begin = chunk_.get() + pos_;
+    const char* begin = chunk_ + pos_;
     const qsizetype left = length_ - pos_;
     const auto* cr = static_cast<const char*>(std::memchr(begin, '\r', size_t(left)));
     if (!cr) {

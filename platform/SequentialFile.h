@@ -24,7 +24,6 @@
 #include <QByteArrayView>
 #include <QString>
 
-#include <memory>
 
 namespace platform {
 
@@ -79,7 +78,10 @@ private:
     bool readChunk();
 
     int fd_ = -1;
-    std::unique_ptr<char[]> chunk_;
+    // Part of the reader itself (on the caller's stack, for a reader made
+    // there), so opening a file allocates nothing and reuses memory that is
+    // already there; read() fills only what it reads.
+    char chunk_[kChunkSize];
     qsizetype pos_ = 0;
     qsizetype length_ = 0;
     qint64 reportedSize_ = 0;
