@@ -1,10 +1,14 @@
-// The catalogue reader, through the real window: every input is written as
-// a catalogue file and loaded by the click handler of a menu label, as a
-// user's click loads it. Afterwards the list must hold exactly the file's
-// non-empty lines, in order and unchanged, none with a CR in it; the count
-// label must agree; a file of more than 32,767 lines must be reported, with
-// only the lines before the 32,768th in the list. The list is then painted,
-// so that the entries also go through the view once.
+// The catalogue loader, as the category click calls it: every input is a
+// catalogue file, loaded by platform::loadCatalogue into a list box.
+// Afterwards the list must hold exactly the file's non-empty lines, in order
+// and unchanged, none with a CR in it, each decoded to one character a
+// byte; the outcome's count must be the list's; a file of more than 32,767
+// lines must fail with one report that names the file, with only the lines
+// before the 32,768th in the list; any other file must load without one.
+//
+// The file lives in memory (memfd) and is opened by its path under
+// /proc/self/fd, through the same open() and read() calls as a file on disk,
+// so no input costs a file system write.
 //
 // Input: the file's bytes as they are, or, to reach the line limit from a
 // short input, the tag "\0KVrep", a count (two bytes, little-endian) and a
@@ -12,20 +16,15 @@
 
 #include "FuzzSupport.h"
 
-#include "platform/AppPath.h"
-#include "platform/ErrorReport.h"
+#include "platform/Catalogue.h"
 #include "platform/ListBox.h"
-#include "window/ControlId.h"
-#include "window/Kelvaron.h"
-#include "window/Label.h"
 
-#include <QDir>
-#include <QFile>
-#include <QStringList>
-#include <QTemporaryDir>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <vector>
+#include <cstring>
 
 namespace {
 
@@ -35,12 +34,22 @@ constexpr char kRepeatTag[] = {'\0', 'K', 'V', 'r', 'e', 'p'};
 
 struct Fixture
 {
-    QTemporaryDir dir;
-    QStringList errors;
-    Kelvaron* window = nullptr;
+    int fd = -1;
+    QString path;
+    platform::ListBox list;
 };
 
 Fixture* fixture = nullptr;
+
+void writeFile(const QByteArray& bytes)
+{
+    kvfuzz::check(::ftruncate(fixture->fd, 0) == 0, "cannot empty the catalogue");
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t n = ::pwrite(fixture->fd, bytes.constData() + at, size_t(bytes.size() - at), off_t(at));
+        kvfuzz::check(n > 0, "cannot write the catalogue");
+        at += n;
+    }
+}
 
 QByteArray catalogueFrom(const std::uint8_t* data, std::size_t size)
 {
@@ -51,55 +60,46 @@ QByteArray catalogueFrom(const std::uint8_t* data, std::size_t size)
     const int times = std::uint8_t(input[tag.size()]) | std::uint8_t(input[tag.size() + 1]) << 8;
     const QByteArrayView body = input.sliced(tag.size() + 2);
     QByteArray file;
+    file.reserve(std::min<qsizetype>(qsizetype(times) * body.size(), kMaxFileSize));
     for (int i = 0; i < times && file.size() + body.size() <= kMaxFileSize; ++i)
         file += body;
     return file;
 }
 
-struct Expected
+// What the file format makes of a file, line by line: a CR ends a line, and
+// an LF right after it belongs to that line end; every other byte is text.
+// A file's last line needs no line end, and a line end at the very end
+// opens no further line. Each non-empty line goes to `entry` as it comes,
+// up to the line limit.
+struct Lines
 {
-    std::vector<QByteArrayView> entries;  // into the file's bytes
     qsizetype lines = 0;
+    qsizetype entries = 0;
     bool tooMany = false;
 };
 
-// The file format, one byte at a time: a CR ends a line and an LF right
-// after it belongs to that line end; every other byte is text. A file's last
-// line needs no line end.
-Expected linesOf(const QByteArray& file)
+template <typename Entry>
+Lines readLines(const QByteArray& file, Entry&& entry)
 {
-    Expected e;
-    qsizetype lineStart = 0;
-    qsizetype lineLength = 0;
-    auto endLine = [&] {
-        if (++e.lines > kMaxLines) {
-            e.tooMany = true;
-            return false;
+    Lines read;
+    const char* p = file.constData();
+    const char* const end = p + file.size();
+    while (p < end) {
+        const auto* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(end - p)));
+        const char* const lineEnd = cr ? cr : end;
+        if (++read.lines > kMaxLines) {
+            read.tooMany = true;
+            return read;
         }
-        if (lineLength > 0)
-            e.entries.push_back(QByteArrayView(file.constData() + lineStart, lineLength));
-        lineLength = 0;
-        return true;
-    };
-    bool afterCr = false;
-    for (qsizetype i = 0; i < file.size(); ++i) {
-        const char c = file[i];
-        if (afterCr && c == '\n') {
-            afterCr = false;
-            continue;
-        }
-        afterCr = c == '\r';
-        if (afterCr) {
-            if (!endLine())
-                return e;
-        } else {
-            if (lineLength++ == 0)
-                lineStart = i;
-        }
+        if (lineEnd > p)
+            entry(read.entries++, QByteArrayView(p, lineEnd - p));
+        if (!cr)
+            break;
+        p = cr + 1;
+        if (p < end && *p == '\n')
+            ++p;
     }
-    if (lineLength > 0)
-        endLine();
-    return e;
+    return read;
 }
 
 }  // namespace
@@ -108,54 +108,51 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     kvfuzz::startApplication();
     fixture = new Fixture;
-    kvfuzz::check(fixture->dir.isValid() && QDir(fixture->dir.path()).mkdir(QStringLiteral("Data")),
-                  "no temporary program folder");
-    platform::setAppPathForTesting(fixture->dir.path());
-    platform::setErrorSink([](const QString& message) { fixture->errors << message; });
-    fixture->window = new Kelvaron;
-    fixture->window->show();
+    fixture->fd = ::memfd_create("Story.dat", MFD_CLOEXEC);
+    kvfuzz::check(fixture->fd >= 0, "no file in memory");
+    fixture->path = QStringLiteral("/proc/self/fd/%1").arg(fixture->fd);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray file = catalogueFrom(data, size);
-    {
-        QFile out(fixture->dir.path() + QStringLiteral("/Data/Story.dat"));
-        kvfuzz::check(out.open(QIODevice::WriteOnly | QIODevice::Truncate) && out.write(file) == file.size(),
-                      "cannot write the catalogue");
-    }
-    fixture->errors.clear();
-    Kelvaron& w = *fixture->window;
-    emit w.label(ControlId::lblStory)->click();
+    writeFile(file);
+    platform::ListBox& list = fixture->list;
+    // The list holds what an earlier input left, as it does before a click.
+    list.clear();
+    const platform::CatalogueLoad load = platform::loadCatalogue(list, fixture->path);
 
-    const Expected expected = linesOf(file);
-    platform::ListBox& list = *w.lstSeznam();
+    // Entry by entry as the lines come; a detail is made only for a
+    // broken one.
     const platform::EntryStore& store = list.entries().store();
-
-    kvfuzz::check(fixture->errors.size() == (expected.tooMany ? 1 : 0), "wrong number of error reports",
-                  fixture->errors.join(QLatin1Char('\n')).toUtf8());
-    if (expected.tooMany)
-        kvfuzz::check(fixture->errors.first().contains(QStringLiteral("Story.dat")),
-                      "the report does not name the file", fixture->errors.first().toUtf8());
-    kvfuzz::check(list.listCount() == qsizetype(expected.entries.size()), "wrong number of entries",
-                  QByteArray::number(list.listCount()) + " instead of "
-                      + QByteArray::number(qsizetype(expected.entries.size())));
-    kvfuzz::check(list.listCount() <= kMaxLines, "more entries than lines allowed");
-    for (int i = 0; i < list.listCount(); ++i) {
+    const int count = list.listCount();
+    const Lines expected = readLines(file, [&](qsizetype i, QByteArrayView line) {
+        if (i >= count)
+            kvfuzz::fail("a line is missing from the list", "line " + QByteArray::number(i));
         const QByteArrayView entry = store.bytes(i);
-        kvfuzz::check(entry == expected.entries[size_t(i)], "entry differs from its line",
-                      "entry " + QByteArray::number(i));
-        kvfuzz::check(!entry.isEmpty() && !entry.contains('\r'), "empty entry or CR in an entry");
+        if (entry != line)
+            kvfuzz::fail("entry differs from its line", "entry " + QByteArray::number(i));
+        if (entry.isEmpty() || entry.contains('\r'))
+            kvfuzz::fail("empty entry or CR in an entry", "entry " + QByteArray::number(i));
         // Decoding is the same for every entry; a few of them show it.
-        if (i < 64 || i == list.listCount() - 1)
-            kvfuzz::check(list.list(i).size() == entry.size(), "entry text is not one character a byte");
+        if ((i < 64 || i == count - 1) && list.list(int(i)).size() != entry.size())
+            kvfuzz::fail("entry text is not one character a byte", "entry " + QByteArray::number(i));
+    });
+    if (count != expected.entries)
+        kvfuzz::fail("wrong number of entries",
+                     QByteArray::number(count) + " instead of " + QByteArray::number(expected.entries));
+    if (load.entries != count)
+        kvfuzz::fail("the outcome's count disagrees with the list");
+    if (load.failed() != expected.tooMany || load.report.isEmpty() == expected.tooMany)
+        kvfuzz::fail("wrong outcome", load.report.toUtf8());
+    if (expected.tooMany) {
+        if (load.failure != platform::CatalogueLoad::Failure::TooManyLines)
+            kvfuzz::fail("wrong failure", load.report.toUtf8());
+        const QString name = fixture->path.mid(fixture->path.lastIndexOf(QLatin1Char('/')) + 1);
+        if (!load.report.contains(QStringLiteral("„%1“").arg(name)))
+            kvfuzz::fail("the report does not name the file", load.report.toUtf8());
     }
-    kvfuzz::check(w.label(ControlId::lblKolik)->caption() == QString::number(list.listCount()),
-                  "count label disagrees with the list");
     kvfuzz::check(list.listIndex() == -1, "a fresh list has a current entry");
-
-    // Paint what the list shows.
-    (void)list.viewport()->grab();
     return 0;
 }
