@@ -1,12 +1,20 @@
 #include "platform/ListBox.h"
 
+#include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QItemSelectionModel>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace platform {
 namespace {
+
+// Every row has the same height, from the font.
+int rowHeight(const QFontMetrics& font)
+{
+    return font.height() + 2;
+}
 
 // Draws an entry as a list box does: its text on one line from the left
 // edge, cut off at the right edge, on the highlight colour when selected,
@@ -45,11 +53,11 @@ public:
         }
     }
 
-    // Every row has the same height, from the font; the width plays no part,
-    // since rows span the list and the list never scrolls sideways.
+    // The width plays no part, since rows span the list and the list never
+    // scrolls sideways.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
-        return QSize(1, option.fontMetrics.height() + 2);
+        return QSize(1, rowHeight(option.fontMetrics));
     }
 
 private:
@@ -84,6 +92,7 @@ ListBox::ListBox(QWidget* parent)
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(11);
     setFont(f);
+    fitGridToFont();
 }
 
 ListBox::~ListBox() = default;
@@ -123,6 +132,22 @@ bool ListBox::setSelected(int index, bool on)
         return setListIndex(index);
     selectionModel()->select(entries().index(index, 0), QItemSelectionModel::Deselect);
     return true;
+}
+
+// Rows laid out on a grid of their own size: the same places as without
+// one, but the view then takes the rows' size from the grid instead of
+// asking for every row's, which a list of tens of thousands of entries
+// notices on every load.
+void ListBox::fitGridToFont()
+{
+    setGridSize(QSize(1, rowHeight(fontMetrics())));
+}
+
+void ListBox::changeEvent(QEvent* event)
+{
+    QListView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitGridToFont();
 }
 
 void ListBox::focusInEvent(QFocusEvent* event)

@@ -36,7 +36,11 @@ public:
     bool setSelected(int index, bool on);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void fitGridToFont();
 };
 
 }  // namespace platform

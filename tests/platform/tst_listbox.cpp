@@ -40,6 +40,8 @@ private slots:
     void setListIndex();
     void selectedFlag();
     void currentEntryScrollsIntoView();
+    void rowsFollowTheFont_data();
+    void rowsFollowTheFont();
     void clearLeavesNoCurrentEntry();
     void fillsInOneBatch();
     void batchEndsWhenLoadingFails();
@@ -118,6 +120,40 @@ void TestListBox::currentEntryScrollsIntoView()
         QVERIFY(list.setListIndex(index));
         const QRect row = list.visualRect(list.model()->index(index, 0));
         QVERIFY2(list.viewport()->rect().contains(row), qPrintable(QString::number(index)));
+    }
+}
+
+void TestListBox::rowsFollowTheFont_data()
+{
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("the list's own font") << 0;
+    QTest::newRow("a larger font") << 23;
+    QTest::newRow("a smaller font") << 8;
+}
+
+// Each row is one line of the list's font high, one under the other, after
+// the font changes too; a click's place finds the row drawn there.
+void TestListBox::rowsFollowTheFont()
+{
+    QFETCH(int, pixelSize);
+
+    ListBox list;
+    list.resize(200, 300);
+    if (pixelSize > 0) {
+        QFont font = list.font();
+        font.setPixelSize(pixelSize);
+        list.setFont(font);
+    }
+    fill(list, 50);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    const int height = QFontMetrics(list.font()).height() + 2;
+    for (int row : {0, 1, 5}) {
+        const QRect rect = list.visualRect(list.model()->index(row, 0));
+        QCOMPARE(rect.top(), row * height);
+        QCOMPARE(rect.height(), height);
+        QCOMPARE(list.indexAt(QPoint(10, rect.top() + height / 2)).row(), row);
     }
 }
 
