@@ -68,16 +68,20 @@ public:
     qsizetype load(const char* path)
     {
         bytes_.clear();
-        folded_.clear();
         ends_.assign(1, 0);
         lines_ = 0;
         const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-        struct stat info;
-        if (fd < 0 || ::fstat(fd, &info) != 0)
+        if (fd < 0)
             return -1;
+        struct stat info;
+        if (::fstat(fd, &info) != 0)
+            return ::close(fd), -1;
         const auto size = size_t(info.st_size);
         bytes_.reserve(size);
-        folded_.reserve(size);
+        if (foldedCapacity_ < size) {
+            folded_.reset(new char[size]);
+            foldedCapacity_ = size;
+        }
         ends_.reserve(std::min<size_t>(size / 2 + 1, kLines) + 1);
 
         bool afterCr = false;
@@ -112,19 +116,18 @@ public:
 
     QByteArrayView folded(qsizetype i) const
     {
-        return QByteArrayView(folded_.data() + ends_[size_t(i)], ends_[size_t(i) + 1] - ends_[size_t(i)]);
+        return QByteArrayView(folded_.get() + ends_[size_t(i)], ends_[size_t(i) + 1] - ends_[size_t(i)]);
     }
 
 private:
     bool endLine()
     {
-        if (++lines_ > kLines)
+        if (++lines_ > kLines || bytes_.size() > foldedCapacity_)
             return false;
         const qsizetype at = ends_.back();
         const qsizetype size = qsizetype(bytes_.size()) - at;
         if (size > 0) {
-            folded_.resize(bytes_.size());
-            platform::foldCodePage(QByteArrayView(bytes_.data() + at, size), folded_.data() + at);
+            platform::foldCodePage(QByteArrayView(bytes_.data() + at, size), folded_.get() + at);
             ends_.push_back(qsizetype(bytes_.size()));
         }
         return true;
@@ -132,7 +135,9 @@ private:
 
     std::unique_ptr<char[]> chunk_ = std::make_unique<char[]>(size_t(kChunkSize));
     std::string bytes_;
-    std::string folded_;
+    // Room for the whole file, which no catalogue's entries outgrow.
+    std::unique_ptr<char[]> folded_;
+    size_t foldedCapacity_ = 0;
     std::vector<qsizetype> ends_;
     qsizetype lines_ = 0;
 };
