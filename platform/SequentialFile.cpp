@@ -95,16 +95,11 @@ bool SequentialFile::fill()
     }
 }
 
-bool SequentialFile::eof()
-{
-    return !fill();
-}
-
 QByteArrayView SequentialFile::linePiece(bool& lineEnded)
 {
     lineEnded = true;
     if (!inLine_) {
-        if (!fill())
+        if (!nextByteReady())
             return {};
         inLine_ = true;
     } else if (pos_ == length_ && !readChunk()) {

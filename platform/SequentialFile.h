@@ -54,7 +54,7 @@ public:
 
     // True when no line is left, and when a read has failed. Reads on
     // when it has to look.
-    bool eof();
+    bool eof() { return !nextByteReady(); }
 
     // The next piece of the current line, or of the next line when the
     // last one has ended: the line's bytes up to its line end or up to the
@@ -74,6 +74,17 @@ public:
     void close();
 
 private:
+    // Whether an unread byte of the file is there (past the LF of a CR LF):
+    // straight from the buffer where it holds one, else by fill().
+    bool nextByteReady()
+    {
+        if (afterCr_ && pos_ < length_) {
+            afterCr_ = false;
+            if (chunk_[pos_] == '\n')
+                ++pos_;
+        }
+        return (pos_ < length_ && !afterCr_) || fill();
+    }
     bool fill();
     bool readChunk();
 
