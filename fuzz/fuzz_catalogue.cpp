@@ -41,14 +41,16 @@ struct Fixture
 
 Fixture* fixture = nullptr;
 
+// Written over the last input, then cut to size, so the pages the file
+// already has are used again.
 void writeFile(const QByteArray& bytes)
 {
-    kvfuzz::check(::ftruncate(fixture->fd, 0) == 0, "cannot empty the catalogue");
     for (qsizetype at = 0; at < bytes.size();) {
         const ssize_t n = ::pwrite(fixture->fd, bytes.constData() + at, size_t(bytes.size() - at), off_t(at));
         kvfuzz::check(n > 0, "cannot write the catalogue");
         at += n;
     }
+    kvfuzz::check(::ftruncate(fixture->fd, off_t(bytes.size())) == 0, "cannot cut the catalogue to size");
 }
 
 QByteArray catalogueFrom(const std::uint8_t* data, std::size_t size)
@@ -59,18 +61,18 @@ QByteArray catalogueFrom(const std::uint8_t* data, std::size_t size)
         return input.toByteArray();
     const int times = std::uint8_t(input[tag.size()]) | std::uint8_t(input[tag.size() + 1]) << 8;
     const QByteArrayView body = input.sliced(tag.size() + 2);
+    // As many whole bodies as fit, made by doubling.
+    const qsizetype copies = body.isEmpty() ? 0 : std::min<qsizetype>(times, kMaxFileSize / body.size());
+    const qsizetype fileSize = copies * body.size();
     QByteArray file;
-    file.reserve(std::min<qsizetype>(qsizetype(times) * body.size(), kMaxFileSize));
-    for (int i = 0; i < times && file.size() + body.size() <= kMaxFileSize; ++i)
-        file += body;
+    file.reserve(fileSize);
+    if (copies > 0)
+        file.append(body);
+    while (file.size() < fileSize)
+        file.append(QByteArrayView(file).first(std::min(file.size(), fileSize - file.size())));
     return file;
 }
 
-// What the file format makes of a file, line by line: a CR ends a line, and
-// an LF right after it belongs to that line end; every other byte is text.
-// A file's last line needs no line end, and a line end at the very end
-// opens no further line. Each non-empty line goes to `entry` as it comes,
-// up to the line limit.
 struct Lines
 {
     qsizetype lines = 0;
