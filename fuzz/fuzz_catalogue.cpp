@@ -12,7 +12,9 @@
 //
 // Input: the file's bytes as they are, or, to reach the line limit from a
 // short input, the tag "\0KVrep", a count (two bytes, little-endian) and a
-// body that the file holds that many times over.
+// body that the file holds that many times over, as far as 80 KiB go: past
+// the end of the reader's first 64 KiB chunk, and far enough for 32,768
+// lines of up to a character and a line end each.
 
 #include "FuzzSupport.h"
 
@@ -29,8 +31,28 @@
 namespace {
 
 constexpr qsizetype kMaxLines = 32767;
-constexpr qsizetype kMaxFileSize = qsizetype(128) << 10;
+constexpr qsizetype kMaxFileSize = qsizetype(80) << 10;
 constexpr char kRepeatTag[] = {'\0', 'K', 'V', 'r', 'e', 'p'};
+constexpr qsizetype kRepeatTagSize = qsizetype(sizeof kRepeatTag);
+
+constexpr std::uint32_t fnv1a(const char* bytes, qsizetype size)
+{
+    std::uint32_t hash = 2166136261u;
+    for (qsizetype i = 0; i < size; ++i)
+        hash = (hash ^ std::uint8_t(bytes[i])) * 16777619u;
+    return hash;
+}
+
+// The tag is told by a hash of the input's first bytes, not by comparing
+// them with it: libFuzzer learns the operands of comparisons and would put
+// the tag into a large share of its inputs, each a catalogue of tens of
+// thousands of lines that takes a hundred times as long as a short one.
+// Long catalogues come from the seeds that hold the tag and their offspring.
+bool hasRepeatTag(QByteArrayView input)
+{
+    constexpr std::uint32_t kTagHash = fnv1a(kRepeatTag, kRepeatTagSize);
+    return input.size() >= kRepeatTagSize && fnv1a(input.data(), kRepeatTagSize) == kTagHash;
+}
 
 struct Fixture
 {
@@ -56,11 +78,10 @@ void writeFile(const QByteArray& bytes)
 QByteArray catalogueFrom(const std::uint8_t* data, std::size_t size)
 {
     const QByteArrayView input(reinterpret_cast<const char*>(data), qsizetype(size));
-    const QByteArrayView tag(kRepeatTag, sizeof kRepeatTag);
-    if (!input.startsWith(tag) || input.size() < tag.size() + 2)
+    if (!hasRepeatTag(input) || input.size() < kRepeatTagSize + 2)
         return input.toByteArray();
-    const int times = std::uint8_t(input[tag.size()]) | std::uint8_t(input[tag.size() + 1]) << 8;
-    const QByteArrayView body = input.sliced(tag.size() + 2);
+    const int times = std::uint8_t(input[kRepeatTagSize]) | std::uint8_t(input[kRepeatTagSize + 1]) << 8;
+    const QByteArrayView body = input.sliced(kRepeatTagSize + 2);
     // As many whole bodies as fit, made by doubling.
     const qsizetype copies = body.isEmpty() ? 0 : std::min<qsizetype>(times, kMaxFileSize / body.size());
     const qsizetype fileSize = copies * body.size();
