@@ -10,6 +10,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+// For a target's own code (making the input, checking the outcome): its
+// coverage would tell libFuzzer only about the checks, and tracing their
+// comparisons takes time that the code under test should have.
+#if defined(__clang__)
+#define KVFUZZ_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define KVFUZZ_NO_COVERAGE
+#endif
+
 namespace kvfuzz {
 
 inline void startApplication()

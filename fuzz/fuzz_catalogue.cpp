@@ -35,7 +35,7 @@ constexpr qsizetype kMaxFileSize = qsizetype(80) << 10;
 constexpr char kRepeatTag[] = {'\0', 'K', 'V', 'r', 'e', 'p'};
 constexpr qsizetype kRepeatTagSize = qsizetype(sizeof kRepeatTag);
 
-constexpr std::uint32_t fnv1a(const char* bytes, qsizetype size)
+KVFUZZ_NO_COVERAGE constexpr std::uint32_t fnv1a(const char* bytes, qsizetype size)
 {
     std::uint32_t hash = 2166136261u;
     for (qsizetype i = 0; i < size; ++i)
@@ -48,7 +48,7 @@ constexpr std::uint32_t fnv1a(const char* bytes, qsizetype size)
 // the tag into a large share of its inputs, each a catalogue of tens of
 // thousands of lines that takes a hundred times as long as a short one.
 // Long catalogues come from the seeds that hold the tag and their offspring.
-bool hasRepeatTag(QByteArrayView input)
+KVFUZZ_NO_COVERAGE bool hasRepeatTag(QByteArrayView input)
 {
     constexpr std::uint32_t kTagHash = fnv1a(kRepeatTag, kRepeatTagSize);
     return input.size() >= kRepeatTagSize && fnv1a(input.data(), kRepeatTagSize) == kTagHash;
@@ -65,7 +65,7 @@ Fixture* fixture = nullptr;
 
 // Written over the last input, then cut to size, so the pages the file
 // already has are used again.
-void writeFile(const QByteArray& bytes)
+KVFUZZ_NO_COVERAGE void writeFile(const QByteArray& bytes)
 {
     for (qsizetype at = 0; at < bytes.size();) {
         const ssize_t n = ::pwrite(fixture->fd, bytes.constData() + at, size_t(bytes.size() - at), off_t(at));
@@ -75,7 +75,7 @@ void writeFile(const QByteArray& bytes)
     kvfuzz::check(::ftruncate(fixture->fd, off_t(bytes.size())) == 0, "cannot cut the catalogue to size");
 }
 
-QByteArray catalogueFrom(const std::uint8_t* data, std::size_t size)
+KVFUZZ_NO_COVERAGE QByteArray catalogueFrom(const std::uint8_t* data, std::size_t size)
 {
     const QByteArrayView input(reinterpret_cast<const char*>(data), qsizetype(size));
     if (!hasRepeatTag(input) || input.size() < kRepeatTagSize + 2)
@@ -102,7 +102,7 @@ struct Lines
 };
 
 template <typename Entry>
-Lines readLines(const QByteArray& file, Entry&& entry)
+KVFUZZ_NO_COVERAGE Lines readLines(const QByteArray& file, Entry&& entry)
 {
     Lines read;
     const char* p = file.constData();
@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+extern "C" KVFUZZ_NO_COVERAGE int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QByteArray file = catalogueFrom(data, size);
     writeFile(file);
@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // broken one.
     const platform::EntryStore& store = list.entries().store();
     const int count = list.listCount();
-    const Lines expected = readLines(file, [&](qsizetype i, QByteArrayView line) {
+    const Lines expected = readLines(file, [&](qsizetype i, QByteArrayView line) KVFUZZ_NO_COVERAGE {
         if (i >= count)
             kvfuzz::fail("a line is missing from the list", "line " + QByteArray::number(i));
         const QByteArrayView entry = store.bytes(i);
