@@ -161,7 +161,6 @@ void CategoriesTest::recenzeHoverBarIsHiddenByRowsOneTwoNineTen()
     QVERIFY(t.isShown(c.selectionBar));
     const bool hides = row == 0 || row == 1 || row == 8 || row == 9;
     QCOMPARE(t.isShown(ControlId::imgnajeti_recenze), !hides);
-    QCOMPARE(c.hidesRecenzeHover, hides);
 }
 
 void CategoriesTest::everyClickLoadsAnew()

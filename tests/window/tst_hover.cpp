@@ -44,8 +44,8 @@ QStringList shownMarks(const TestWindow& t)
 // The middle of a control's rectangle, in twips.
 QPoint mid(ControlId id)
 {
-    const design::Control& c = design::control(id);
-    return QPoint(c.left + c.width / 2, c.top + c.height / 2);
+    const design::Place& p = design::control(id).place;
+    return QPoint(p.left + p.width / 2, p.top + p.height / 2);
 }
 
 bool isHoverBar(const QWidget* widget)
