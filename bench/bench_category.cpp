@@ -20,7 +20,8 @@
 // after a few more loads.
 
 #include "BenchClock.h"
-#include "BenchWindow.h"
+#include "BenchCatalogue.h"
+#include "TestWindow.h"
 
 #include "platform/ListBox.h"
 #include "window/Categories.h"
@@ -97,7 +98,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
 
-    bench::BenchWindow bw;
+    TestWindow bw;
     const Category& demo = categories()[0];
     const Category& plne = categories()[1];
     qsizetype catalogueBytes = 0;
@@ -132,12 +133,12 @@ int main(int argc, char* argv[])
     malloc_trim(0);
 
     auto clickAndPaint = [&](const Category& row) {
-        bw.moveTo(row.label);
+        bw.moveOver(row.label);
         bw.settle();
         const int paintsBefore = painted.count;
         const long faultsBefore = bench::minorFaults();
         const std::int64_t t0 = bench::monotonicNs();
-        bw.click(row.label);
+        bw.clickHere(row.label);
         const std::int64_t t1 = bench::monotonicNs();
         list.viewport()->repaint();
         const std::int64_t t2 = bench::monotonicNs();
