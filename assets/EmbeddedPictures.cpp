@@ -39,18 +39,16 @@ constexpr bool inRoleOrder()
 }
 static_assert(inRoleOrder(), "one file a role, in the order of Role");
 
-// The pixels are stored as QImage keeps them in memory on a little-endian
-// machine, and are shown from where they lie.
-static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixel files hold little-endian pixels");
-
 quint32 field(const uchar* bytes, int offset)
 {
     return qFromLittleEndian<quint32>(bytes + offset);
 }
 
-// The picture in a pixel file of the build, over the file's own bytes: the
-// build stores the files uncompressed, their pixels 4-byte aligned, and the
-// resource data stays put for the program's life.
+// The picture in a pixel file of the build. The build stores the files
+// uncompressed, their pixels 4-byte aligned, and the resource data stays put
+// for the program's life; the pixels are little-endian words, as QImage keeps
+// them in memory on a little-endian machine, so there the picture is shown
+// from the file's own bytes. A big-endian machine gets a copy in its order.
 QImage wrap(const char* path)
 {
     const QResource resource(QString::fromLatin1(path));
@@ -60,8 +58,21 @@ QImage wrap(const char* path)
                path, "not a pixel file stored uncompressed");
     const uchar* pixels = bytes + pixelfile::kHeaderSize;
     Q_ASSERT_X(reinterpret_cast<quintptr>(pixels) % alignof(quint32) == 0, path, "pixels not aligned");
-    return QImage(pixels, int(field(bytes, 4)), int(field(bytes, 8)), qsizetype(field(bytes, 12)),
-                  QImage::Format(field(bytes, 16)));
+    const int width = int(field(bytes, 4));
+    const int height = int(field(bytes, 8));
+    const qsizetype stride = qsizetype(field(bytes, 12));
+    const auto format = QImage::Format(field(bytes, 16));
+    if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        return QImage(pixels, width, height, stride, format);
+    } else {
+        QImage image(width, height, format);
+        for (int y = 0; y < height; ++y) {
+            auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+            for (int x = 0; x < width; ++x)
+                line[x] = qFromLittleEndian<quint32>(pixels + y * stride + 4 * x);
+        }
+        return image;
+    }
 }
 
 }  // namespace
