@@ -11,7 +11,8 @@ namespace embedded {
 // What each drawn picture is for.
 enum class Role { Background, Start, Logo, Photo, HoverBar, SelectionBar, SelectionMarker, Highlight };
 
-QPixmap picture(Role role);
+// The picture of a role; every control of the role shows this one.
+QPixmap pixmap(Role role);
 const QIcon& windowIcon();
 // The hand over the menu labels and the links, hot spot at the finger tip.
 const QCursor& handCursor();

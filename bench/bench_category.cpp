@@ -26,7 +26,8 @@
 // after a few more loads.
 
 #include "BenchClock.h"
-#include "BenchWindow.h"
+#include "BenchCatalogue.h"
+#include "TestWindow.h"
 
 #include "platform/CodePage.h"
 #include "platform/ListBox.h"
@@ -173,7 +174,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 21;
 
-    bench::BenchWindow bw;
+    TestWindow bw;
     const Category& demo = categories()[0];
     const Category& plne = categories()[1];
     QByteArray catalogue = bench::makeCatalogue(kLines);
@@ -200,12 +201,12 @@ int main(int argc, char* argv[])
     };
 
     auto clickAndPaint = [&](const Category& row) {
-        bw.moveTo(row.label);
+        bw.moveOver(row.label);
         bw.settle();
         const int paintsBefore = painted.count;
         const long faultsBefore = bench::minorFaults();
         const std::int64_t t0 = bench::monotonicNs();
-        bw.click(row.label);
+        bw.clickHere(row.label);
         const std::int64_t t1 = bench::monotonicNs();
         // The event loop goes on as the program's would, until the list has
         // painted (the click may have come that far already).

@@ -16,7 +16,8 @@
 //             than find, so it has no goal against it.
 
 #include "BenchClock.h"
-#include "BenchWindow.h"
+#include "BenchCatalogue.h"
+#include "TestWindow.h"
 
 #include "platform/CodePage.h"
 #include "platform/ListBox.h"
@@ -92,9 +93,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 301;
 
-    bench::BenchWindow bw;
+    TestWindow bw;
     bw.writeCatalogue(QStringLiteral("Dema.dat"), bench::makeCatalogue(kLines));
-    bw.moveTo(categories()[0].label);
     bw.click(categories()[0].label);
     bw.settle();
     platform::ListBox& list = *bw.window().lstSeznam();

@@ -20,10 +20,10 @@ void Kelvaron::categoryClick(const Category& row)
         setControlVisible(other.selectionBar, &other == &row);
         setControlVisible(other.selectionMarker, &other == &row);
     }
-    if (row.hidesRecenzeHover)
+    if (row.recenzeHover == RecenzeHover::Hidden)
         hideControl(ControlId::imgnajeti_recenze);
     Label* count = label(ControlId::lblKolik);
-    if (row.countZeroFirst)
+    if (row.countFirst == CountFirst::Zero)
         count->setCaption(QStringLiteral("0"));
 
     lstSeznam_->clear();
@@ -40,13 +40,13 @@ void Kelvaron::categoryClick(const Category& row)
         platform::reportError(this, load.report);
 }
 
-void Kelvaron::lblDemoverze_Click() { categoryClick(categories()[0]); }
-void Kelvaron::lblPlne_Click() { categoryClick(categories()[1]); }
-void Kelvaron::lblTipy_Click() { categoryClick(categories()[2]); }
-void Kelvaron::lblTrainery_Click() { categoryClick(categories()[3]); }
-void Kelvaron::lblProgramy_Click() { categoryClick(categories()[4]); }
-void Kelvaron::lblRecenze_Click() { categoryClick(categories()[5]); }
-void Kelvaron::lblPreview_Click() { categoryClick(categories()[6]); }
-void Kelvaron::lblNavody_Click() { categoryClick(categories()[7]); }
-void Kelvaron::lblhardware_Click() { categoryClick(categories()[8]); }
-void Kelvaron::lblStory_Click() { categoryClick(categories()[9]); }
+void Kelvaron::lblDemoverze_Click() { categoryClick(categoryOf(ControlId::lblDemoverze)); }
+void Kelvaron::lblPlne_Click() { categoryClick(categoryOf(ControlId::lblPlne)); }
+void Kelvaron::lblTipy_Click() { categoryClick(categoryOf(ControlId::lblTipy)); }
+void Kelvaron::lblTrainery_Click() { categoryClick(categoryOf(ControlId::lblTrainery)); }
+void Kelvaron::lblProgramy_Click() { categoryClick(categoryOf(ControlId::lblProgramy)); }
+void Kelvaron::lblRecenze_Click() { categoryClick(categoryOf(ControlId::lblRecenze)); }
+void Kelvaron::lblPreview_Click() { categoryClick(categoryOf(ControlId::lblPreview)); }
+void Kelvaron::lblNavody_Click() { categoryClick(categoryOf(ControlId::lblNavody)); }
+void Kelvaron::lblhardware_Click() { categoryClick(categoryOf(ControlId::lblhardware)); }
+void Kelvaron::lblStory_Click() { categoryClick(categoryOf(ControlId::lblStory)); }

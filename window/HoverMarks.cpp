@@ -4,27 +4,28 @@
 #include "window/Label.h"
 
 // The mark under the mouse. Nothing reacts to the pointer leaving a control:
-// a menu label hides its neighbours' bars, and the background clears all.
-void Kelvaron::menuLabelHover(std::size_t row)
+// a menu label shows its own hover bar and hides those of the rows above
+// and below it, and the background clears all.
+void Kelvaron::menuLabelHover(const Category& row)
 {
     const auto& rows = categories();
-    showControl(rows[row].hoverBar);
-    if (row > 0)
-        hideControl(rows[row - 1].hoverBar);
-    if (row + 1 < rows.size())
-        hideControl(rows[row + 1].hoverBar);
+    showControl(row.hoverBar);
+    if (&row != &rows.front())
+        hideControl((&row - 1)->hoverBar);
+    if (&row != &rows.back())
+        hideControl((&row + 1)->hoverBar);
 }
 
-void Kelvaron::lblDemoverze_MouseMove() { menuLabelHover(0); }
-void Kelvaron::lblPlne_MouseMove() { menuLabelHover(1); }
-void Kelvaron::lblTipy_MouseMove() { menuLabelHover(2); }
-void Kelvaron::lblTrainery_MouseMove() { menuLabelHover(3); }
-void Kelvaron::lblProgramy_MouseMove() { menuLabelHover(4); }
-void Kelvaron::lblRecenze_MouseMove() { menuLabelHover(5); }
-void Kelvaron::lblPreview_MouseMove() { menuLabelHover(6); }
-void Kelvaron::lblNavody_MouseMove() { menuLabelHover(7); }
-void Kelvaron::lblhardware_MouseMove() { menuLabelHover(8); }
-void Kelvaron::lblStory_MouseMove() { menuLabelHover(9); }
+void Kelvaron::lblDemoverze_MouseMove() { menuLabelHover(categoryOf(ControlId::lblDemoverze)); }
+void Kelvaron::lblPlne_MouseMove() { menuLabelHover(categoryOf(ControlId::lblPlne)); }
+void Kelvaron::lblTipy_MouseMove() { menuLabelHover(categoryOf(ControlId::lblTipy)); }
+void Kelvaron::lblTrainery_MouseMove() { menuLabelHover(categoryOf(ControlId::lblTrainery)); }
+void Kelvaron::lblProgramy_MouseMove() { menuLabelHover(categoryOf(ControlId::lblProgramy)); }
+void Kelvaron::lblRecenze_MouseMove() { menuLabelHover(categoryOf(ControlId::lblRecenze)); }
+void Kelvaron::lblPreview_MouseMove() { menuLabelHover(categoryOf(ControlId::lblPreview)); }
+void Kelvaron::lblNavody_MouseMove() { menuLabelHover(categoryOf(ControlId::lblNavody)); }
+void Kelvaron::lblhardware_MouseMove() { menuLabelHover(categoryOf(ControlId::lblhardware)); }
+void Kelvaron::lblStory_MouseMove() { menuLabelHover(categoryOf(ControlId::lblStory)); }
 
 void Kelvaron::lblInfo_MouseMove()
 {

@@ -15,39 +15,11 @@
 
 namespace {
 
-Qt::Alignment alignmentOf(design::Align align)
-{
-    switch (align) {
-    case design::Align::Right: return Qt::AlignRight;
-    case design::Align::Center: return Qt::AlignHCenter;
-    case design::Align::Left: break;
-    }
-    return Qt::AlignLeft;
-}
-
-// The drawn picture a design row shows; none for Art::None.
-QPixmap pictureOf(design::Art art)
-{
-    using embedded::Role;
-    switch (art) {
-    case design::Art::Background: return embedded::picture(Role::Background);
-    case design::Art::Start: return embedded::picture(Role::Start);
-    case design::Art::Logo: return embedded::picture(Role::Logo);
-    case design::Art::Photo: return embedded::picture(Role::Photo);
-    case design::Art::HoverBar: return embedded::picture(Role::HoverBar);
-    case design::Art::SelectionBar: return embedded::picture(Role::SelectionBar);
-    case design::Art::SelectionMarker: return embedded::picture(Role::SelectionMarker);
-    case design::Art::Highlight: return embedded::picture(Role::Highlight);
-    case design::Art::None: break;
-    }
-    return {};
-}
-
 QFont fontOf(const design::Font& wanted)
 {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(wanted.points > 0 ? design::fontPixelSize(wanted.points) : 11);
-    font.setBold(wanted.bold);
+    font.setBold(wanted.weight == design::Weight::Bold);
     return font;
 }
 
@@ -77,11 +49,6 @@ Label* Kelvaron::label(ControlId id) const
     return qobject_cast<Label*>(control(id));
 }
 
-Picture* Kelvaron::picture(ControlId id) const
-{
-    return qobject_cast<Picture*>(control(id));
-}
-
 void Kelvaron::setControlVisible(ControlId id, bool visible)
 {
     control(id)->setVisible(visible);
@@ -101,13 +68,13 @@ void Kelvaron::createControls()
             label->setCaption(QString::fromUtf8(row.caption));
             label->setFont(fontOf(row.font));
             label->setTextColor(QColor::fromRgb(row.color));
-            label->setAlignment(alignmentOf(row.align));
+            label->setAlignment(row.align);
             widget = label;
             break;
         }
         case design::Kind::Picture: {
             auto* picture = new Picture(this);
-            picture->setPicture(pictureOf(row.art), row.stretch);
+            picture->setPicture(embedded::pixmap(row.picture), row.fit == design::Fit::Stretched);
             widget = picture;
             break;
         }
@@ -127,10 +94,10 @@ void Kelvaron::createControls()
         }
         }
         widget->setObjectName(QString::fromLatin1(row.name));
-        widget->setGeometry(design::toPixels(row.left, row.top, row.width, row.height));
+        widget->setGeometry(design::toPixels(row.place));
         if (row.cursor == design::Pointer::Hand)
             widget->setCursor(embedded::handCursor());
-        widget->setVisible(row.visible);
+        widget->setVisible(row.atStart == design::AtStart::Shown);
         controls_[indexOf(row.id)] = widget;
     };
     for (std::size_t i = indexOf(ControlId::Image1) + 1; i-- > 0;)

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 class Label;
-class Picture;
 class TextBox;
 class QRadioButton;
 namespace platform {
@@ -24,7 +23,6 @@ public:
 
     QWidget* control(ControlId id) const { return controls_[indexOf(id)]; }
     Label* label(ControlId id) const;
-    Picture* picture(ControlId id) const;
     platform::ListBox* lstSeznam() const { return lstSeznam_; }
     TextBox* txthledat() const { return txthledat_; }
     QRadioButton* optSearchType(int index) const { return optSearchType_[index]; }
@@ -38,7 +36,7 @@ private:
     void setControlVisible(ControlId id, bool visible);
 
     void categoryClick(const Category& row);
-    void menuLabelHover(std::size_t row);
+    void menuLabelHover(const Category& row);
     static QString mailCommand();
     static QString webCommand();
     void runLink(const QString& commandLine);

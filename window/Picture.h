@@ -10,7 +10,6 @@ public:
     explicit Picture(QWidget* parent = nullptr);
 
     void setPicture(const QPixmap& pixmap, bool stretch);
-    const QPixmap& pixmap() const { return pixmap_; }
 
 signals:
     void mouseMove();

@@ -91,17 +91,22 @@ await() {
 
 # --- The X server ------------------------------------------------------------
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: by default the server resets when its last client leaves, and a
+# reset brings back the default (US) keyboard map. setxkbmap below is such a
+# last client, as is every xdotool between two sessions of the program.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 await 20 [ -s "$work/display" ] || abort "Xvfb did not start"
 DISPLAY=":$(cat "$work/display")"
 export DISPLAY
 unset XAUTHORITY
 # A Czech keyboard: its letters with accents have keys of their own, which
-# xdotool presses by their key names ("xdotool type" would remap a spare key
-# on the fly for them, and a client that reads the changed map late gets a
-# wrong letter or none).
+# xdotool presses by their key names. (For a letter without a key, xdotool
+# would remap a spare key on the fly and restore it right after; a client
+# that reads the changed map late gets a wrong letter or none.)
+keyboard_has() { xkbcomp "$DISPLAY" - 2>/dev/null | grep -qw "$1"; }
 setxkbmap -layout cz || abort "cannot set a Czech keyboard layout"
+{ keyboard_has scaron && keyboard_has iacute; } || abort "the Czech keyboard layout did not take"
 
 # --- The program's folder -------------------------------------------------
 
@@ -210,6 +215,25 @@ row_highlighted() {
 report_shown() { [ "$(windows | wc -l)" -eq 2 ]; }
 report_gone() { [ "$(windows | wc -l)" -eq 1 ]; }
 program_ended() { ! kill -0 "$pid" 2>/dev/null; }
+# Waits for the program's window and then for its first painted frame, the
+# menu's tabs shown; sets wid and the window's place and size. $1 names the
+# session, in what fails and in the screenshot.
+window_shown() {
+    await 60 find_window || abort "the window did not appear ($1 session)"
+    read -r wx wy ww wh <<<"$(geometry -id "$wid")"
+    await 20 eval "shot $1-start; colour_near 230 262 64 77 132 48" >/dev/null
+}
+# A click on "Konec", and the program's status; $1 begins the check's text.
+# A program that does not end is ended: under strace, the traced program,
+# since strace waits for it.
+konec_ends_program() {
+    click_at "${konec_label[@]}"
+    await 30 program_ended || { pkill -P "$pid"; await 10 program_ended || kill -KILL "$pid"; }
+    wait "$pid"
+    local status=$?
+    pid=
+    check "$1: Konec ends the program with status 0 (status $status)" [ "$status" -eq 0 ]
+}
 
 # --- The traced session ----------------------------------------------------
 
@@ -221,11 +245,8 @@ program_ended() { ! kill -0 "$pid" 2>/dev/null; }
 ) >"$work/program.log" 2>&1 &
 pid=$!
 
-await 60 find_window || abort "the window did not appear"
-read -r wx wy ww wh <<<"$(geometry -id "$wid")"
+window_shown traced
 read -r _ _ sw sh <<<"$(geometry -root)"
-# Shown once the menu's tabs are painted.
-await 20 eval 'shot start; colour_near 230 262 64 77 132 48' >/dev/null
 check "window is 641 x 480 (is ${ww} x ${wh})" [ "$ww" -eq 641 -a "$wh" -eq 480 ]
 dx=$((2 * wx + ww - sw))
 dy=$((2 * wy + wh - sh))
@@ -332,20 +353,13 @@ cat "$work/files-problems.txt"
 
 ("$app/kvdatabaze" >"$work/program-untraced.log" 2>&1) &
 pid=$!
-await 60 find_window || abort "the window did not appear the second time"
-read -r wx wy _ _ <<<"$(geometry -id "$wid")"
-await 20 eval 'shot second-start; colour_near 230 262 64 77 132 48' >/dev/null
+window_shown second
 click_at "${recenze_label[@]}"
 check "second session: Recenze loads" await 10 eval 'recenze_marked && list_filled'
 click_at "${search_box[@]}"
 xdotool type --delay 60 "z"
 check "second session: typing \"z\" highlights the last entry" await 10 row_highlighted 4 second-typed
-click_at "${konec_label[@]}"
-await 30 program_ended
-wait "$pid"
-status=$?
-pid=
-check "second session: Konec ends the program with status 0 (status $status)" [ "$status" -eq 0 ]
+konec_ends_program "second session"
 if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/program.log" "$work/program-untraced.log"; then
     fail "a sanitizer reported"
     grep -hE -A20 'ERROR: (Address|Leak)Sanitizer|runtime error:' "$work/program.log" "$work/program-untraced.log"
@@ -432,9 +446,7 @@ if start_a11y_bus; then
             strace -f -qq -e trace=openat -o "$work/a11y-files.log" "$app/kvdatabaze"
     ) >"$work/program-a11y.log" 2>&1 &
     pid=$!
-    await 60 find_window || abort "the window did not appear on the accessibility bus session"
-    read -r wx wy _ _ <<<"$(geometry -id "$wid")"
-    await 20 eval 'shot a11y-start; colour_near 230 262 64 77 132 48' >/dev/null
+    window_shown a11y
 
     reader tree >"$work/a11y-tree-start.txt"
     check "screen reader: the start view reads its menu, search box and mail link" \
@@ -473,12 +485,7 @@ if start_a11y_bus; then
     check "screen reader: pressing the web link ($web) starts one opener, for the web site" \
         [ "$(openers)" -eq $((before + 1)) -a "$(tail -n 1 "$work/openers.log")" = "http://$web" ]
 
-    click_at "${konec_label[@]}"
-    await 30 program_ended
-    wait "$pid"
-    status=$?
-    pid=
-    check "screen reader session: Konec ends the program with status 0 (status $status)" [ "$status" -eq 0 ]
+    konec_ends_program "screen reader session"
     stop_a11y_bus
     echo "The accessible tree, shown nodes (start view; list view after a category):"
     grep -v 'not showing' "$work/a11y-tree-start.txt" | sed 's/^/  start: /'
@@ -503,20 +510,11 @@ asan=$(printenv ASAN_OPTIONS)
 ASAN_OPTIONS="${asan:+$asan:}detect_leaks=0" \
     strace -f -qq -e trace=open,openat -o "$work/odd-files.log" "$work/links/kvdatabaze" >"$work/program-odd.log" 2>&1 &
 pid=$!
-await 60 find_window || abort "the window did not appear from the odd folder"
-read -r wx wy _ _ <<<"$(geometry -id "$wid")"
-await 20 eval 'shot odd-start; colour_near 230 262 64 77 132 48' >/dev/null
+window_shown odd
 click_at "${recenze_label[@]}"
 check "odd folder: Recenze loads from Data beside the program" await 10 eval 'recenze_marked && list_filled'
 check "odd folder: no error report" report_gone
-click_at "${konec_label[@]}"
-# A program that does not end is ended: the traced one, since strace
-# itself waits for it.
-await 30 program_ended || { pkill -P "$pid"; await 10 program_ended || kill -KILL "$pid"; }
-wait "$pid"
-status=$?
-pid=
-check "odd folder: Konec ends the program with status 0 (status $status)" [ "$status" -eq 0 ]
+konec_ends_program "odd folder"
 # strace writes the byte 0351 as "\351".
 check "odd folder: the catalogue was opened under the folder's own name" \
     grep -qF "\"$work/star\\351 hry/Data/Recenze.dat\"" "$work/odd-files.log"

@@ -1,5 +1,7 @@
 // The list box: current entry and selection, batch filling, dragging out.
 
+#include "ListEntries.h"
+
 #include "platform/ListBox.h"
 
 #include <QLineEdit>
@@ -17,16 +19,6 @@ void fill(ListBox& list, int count)
     ListBox::Fill batch(list);
     for (int i = 0; i < count; ++i)
         list.addItem(QStringLiteral("Položka %1").arg(i));
-}
-
-QList<int> selectedRows(const ListBox& list)
-{
-    QList<int> rows;
-    for (int i = 0; i < list.listCount(); ++i) {
-        if (list.selected(i))
-            rows.append(i);
-    }
-    return rows;
 }
 
 }  // namespace

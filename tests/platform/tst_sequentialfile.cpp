@@ -1,6 +1,9 @@
 // Reading catalogue files line by line, and loading them into a list box
 // with the loader that the category click uses.
 
+#include "ListEntries.h"
+#include "SetUp.h"
+
 #include "platform/Catalogue.h"
 #include "platform/CodePage.h"
 #include "platform/ListBox.h"
@@ -17,9 +20,7 @@ constexpr qsizetype kChunk = SequentialFile::kChunkSize;
 QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
 {
     const QString path = dir.filePath(QStringLiteral("Catalogue.dat"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
+    ::writeFile(path, bytes);
     return path;
 }
 
@@ -43,14 +44,6 @@ QList<QByteArray> readAll(SequentialFile& file)
         read.append(line);
     }
     return read;
-}
-
-QStringList entriesOf(const ListBox& list)
-{
-    QStringList shown;
-    for (int i = 0; i < list.listCount(); ++i)
-        shown.append(list.list(i));
-    return shown;
 }
 
 int openDescriptors()

@@ -1,5 +1,7 @@
 // Window handles, message delivery and what a find message asks for.
 
+#include "MessageRecorder.h"
+
 #include "platform/WinMessages.h"
 
 #include <QtTest>
@@ -7,28 +9,7 @@
 #include <optional>
 
 using namespace platform;
-
-namespace {
-
-struct Recorder : MessageTarget
-{
-    std::uint32_t msg = 0;
-    std::intptr_t wParam = 0;
-    std::intptr_t lParam = 0;
-    int calls = 0;
-    std::intptr_t answer = 0;
-
-    std::intptr_t windowProc(std::uint32_t m, std::intptr_t w, std::intptr_t l) override
-    {
-        msg = m;
-        wParam = w;
-        lParam = l;
-        ++calls;
-        return answer;
-    }
-};
-
-}  // namespace
+using Message = MessageRecorder::Message;
 
 class TestWinMessages : public QObject
 {
@@ -43,31 +24,28 @@ private slots:
 
 void TestWinMessages::deliversToItsTarget()
 {
-    Recorder a;
-    Recorder b;
+    MessageRecorder a;
+    MessageRecorder b;
     const WindowHandle ha(a);
     const WindowHandle hb(b);
     QVERIFY(ha.value() != 0);
     QVERIFY(ha.value() != hb.value());
 
     const char text[] = "abc";
-    b.answer = 7;
+    b.setAnswer(7);
     QCOMPARE(SendMessageA(hb.value(), LB_FINDSTRING, -1, reinterpret_cast<std::intptr_t>(text)), 7);
-    QCOMPARE(a.calls, 0);
-    QCOMPARE(b.calls, 1);
-    QCOMPARE(b.msg, LB_FINDSTRING);
-    QCOMPARE(b.wParam, std::intptr_t(-1));
-    QCOMPARE(b.lParam, reinterpret_cast<std::intptr_t>(text));
+    QVERIFY(a.messages().isEmpty());
+    QCOMPARE(b.messages(), (QList<Message>{{LB_FINDSTRING, -1, reinterpret_cast<std::intptr_t>(text)}}));
 
-    b.answer = -1;
+    b.setAnswer(-1);
     QCOMPARE(SendMessageA(hb.value(), CB_FINDSTRINGEXACT, 32767, 0), -1);
-    QCOMPARE(b.wParam, std::intptr_t(32767));
+    QCOMPARE(b.messages().size(), 2);
+    QCOMPARE(b.messages().last().wParam, std::intptr_t(32767));
 }
 
 void TestWinMessages::unknownHandleGivesZero()
 {
-    Recorder r;
-    r.answer = 5;
+    MessageRecorder r(5);
     HWND stale = 0;
     {
         const WindowHandle h(r);
@@ -82,7 +60,7 @@ void TestWinMessages::unknownHandleGivesZero()
     const WindowHandle again(r);
     QVERIFY(again.value() != stale);
     QCOMPARE(SendMessageA(stale, LB_FINDSTRING, -1, 0), 0);
-    QCOMPARE(r.calls, 1);
+    QCOMPARE(r.messages().size(), 1);
 }
 
 void TestWinMessages::readsAFindRequest_data()

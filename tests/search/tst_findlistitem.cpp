@@ -1,5 +1,7 @@
 // The list search over a list box, a combo box and any other control.
 
+#include "MessageRecorder.h"
+
 #include "platform/ComboBox.h"
 #include "platform/ListBox.h"
 #include "platform/WinMessages.h"
@@ -46,16 +48,6 @@ const char* kindName(Kind kind)
 {
     return kind == Kind::List ? "list box" : "combo box";
 }
-
-struct Recorder : MessageTarget
-{
-    int calls = 0;
-    std::intptr_t windowProc(std::uint32_t, std::intptr_t, std::intptr_t) override
-    {
-        ++calls;
-        return 3;
-    }
-};
 
 }  // namespace
 
@@ -190,14 +182,14 @@ void TestFindListItem::otherControlGetsNoMessage()
 {
     QFETCH(bool, exact);
 
-    Recorder recorder;
+    MessageRecorder recorder(3);
     const WindowHandle handle(recorder);
     QLineEdit edit(QStringLiteral("Doom"));
     edit.setProperty("hWnd", QVariant::fromValue(quintptr(handle.value())));
 
     QCOMPARE(int(FindListItem(edit, QStringLiteral("Doom"), -1, exact)), 0);
     QCOMPARE(int(FindListItem(edit, QStringLiteral("x"), 2, exact)), 0);
-    QCOMPARE(recorder.calls, 0);
+    QVERIFY(recorder.messages().isEmpty());
     QCOMPARE(edit.text(), QStringLiteral("Doom"));
 }
 

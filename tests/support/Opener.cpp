@@ -1,5 +1,7 @@
 #include "Opener.h"
 
+#include "SetUp.h"
+
 #include "window/BuildTexts.h"
 
 #include <QDir>
@@ -16,12 +18,13 @@ const QByteArray Opener::kRecording = "#!/bin/sh\n"
 
 Opener::Opener(const QByteArray& script, bool keepPath) : oldPath_(qgetenv("PATH"))
 {
-    QDir(dir_.path()).mkdir(QStringLiteral("calls"));
+    if (!dir_.isValid() || !QDir(dir_.path()).mkdir(QStringLiteral("calls")))
+        setUpFailed(QStringLiteral("no folder for the opener: ") + dir_.errorString());
     if (!script.isEmpty()) {
-        QFile file(dir_.filePath(QStringLiteral("xdg-open")));
-        if (!file.open(QIODevice::WriteOnly) || file.write(script) != script.size())
-            qFatal("cannot write the opener");
-        file.setPermissions(file.permissions() | QFile::ExeOwner);
+        const QString opener = dir_.filePath(QStringLiteral("xdg-open"));
+        writeFile(opener, script);
+        if (!QFile::setPermissions(opener, QFile::permissions(opener) | QFile::ExeOwner))
+            setUpFailed(QStringLiteral("cannot make the opener executable"));
     }
     qputenv("PATH", QFile::encodeName(dir_.path()) + (keepPath ? ":" + oldPath_ : QByteArray()));
 }

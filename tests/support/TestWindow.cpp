@@ -1,7 +1,8 @@
 #include "TestWindow.h"
 
+#include "SetUp.h"
+
 #include "platform/AppPath.h"
-#include "platform/ErrorReport.h"
 #include "platform/ListBox.h"
 #include "window/Design.h"
 #include "window/Label.h"
@@ -15,28 +16,28 @@
 
 TestWindow::TestWindow()
 {
-    QDir(dir_.path()).mkdir(QStringLiteral("Data"));
+    if (!dir_.isValid() || !QDir(dir_.path()).mkdir(QStringLiteral("Data")))
+        setUpFailed(QStringLiteral("no program folder: ") + dir_.errorString());
     platform::setAppPathForTesting(dir_.path());
-    platform::setErrorSink([this](const QString& message) { errors_ << message; });
     window_ = std::make_unique<Kelvaron>();
     window_->show();
     window_->activateWindow();
-    if (!QTest::qWaitForWindowExposed(window_.get()))
-        qWarning("window not exposed");
+    if (!QTest::qWaitForWindowExposed(window_.get())) {
+        window_.reset();
+        platform::setAppPathForTesting({});
+        setUpFailed(QStringLiteral("the window was not exposed"));
+    }
 }
 
 TestWindow::~TestWindow()
 {
     window_.reset();
-    platform::setErrorSink({});
     platform::setAppPathForTesting({});
 }
 
-void TestWindow::writeCatalogue(const QString& fileName, const QByteArray& bytes)
+void TestWindow::writeCatalogue(const QString& fileName, const QByteArray& bytes) const
 {
-    QFile file(dataFolder() + QLatin1Char('/') + fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write test catalogue");
+    writeFile(dataFolder() + QLatin1Char('/') + fileName, bytes);
 }
 
 QStringList TestWindow::openFiles() const
@@ -81,6 +82,15 @@ void TestWindow::doubleClick(QPoint pos)
 void TestWindow::clickHere(QPoint pos)
 {
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+void TestWindow::settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    window_->repaint();
 }
 
 void TestWindow::type(const QString& text)

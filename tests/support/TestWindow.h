@@ -1,4 +1,6 @@
 #pragma once
+#include "ErrorReports.h"
+
 #include "window/ControlId.h"
 #include "window/Kelvaron.h"
 #include "window/Label.h"
@@ -9,22 +11,30 @@
 #include <QTemporaryDir>
 #include <memory>
 
-// The real window, shown, with a program folder of its own (an empty
-// "Data" folder in a temporary directory) and error reports recorded
+namespace platform {
+class ListBox;
+}
+
+// The real window, shown and exposed, with a program folder of its own (an
+// empty "Data" folder in a temporary directory) and error reports recorded
 // instead of shown. The mouse and the keyboard go through the window
 // system, so events reach whatever control lies in front at that point.
+// What it can't set up fails the set-up (SetUp.h).
 class TestWindow {
 public:
     TestWindow();
     ~TestWindow();
+    TestWindow(const TestWindow&) = delete;
+    TestWindow& operator=(const TestWindow&) = delete;
 
     Kelvaron& window() { return *window_; }
+    platform::ListBox& list() { return *window_->lstSeznam(); }
     Label* label(ControlId id) const { return window_->label(id); }
     QString folder() const { return dir_.path(); }
     QString dataFolder() const { return dir_.path() + QStringLiteral("/Data"); }
-    void writeCatalogue(const QString& fileName, const QByteArray& bytes);
+    void writeCatalogue(const QString& fileName, const QByteArray& bytes) const;
 
-    const QStringList& errors() const { return errors_; }
+    const QStringList& errors() const { return errors_.all(); }
     // Files under the program folder that this process holds open.
     QStringList openFiles() const;
 
@@ -34,15 +44,18 @@ public:
     QPoint centreOf(ControlId id) const;
 
     void move(QPoint pos);
+    void moveOver(ControlId id) { move(centreOf(id)); }
     void click(QPoint pos);
+    void click(ControlId id) { click(centreOf(id)); }
     // Press and release where the pointer already is, with no move first.
     void clickHere(QPoint pos);
-    void click(ControlId id) { click(centreOf(id)); }
+    void clickHere(ControlId id) { clickHere(centreOf(id)); }
     // Two presses and releases, as quick as a double click.
     void doubleClick(QPoint pos);
-    void moveOver(ControlId id) { move(centreOf(id)); }
     void type(const QString& text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Handles whatever is pending (events, deferred deletes) and paints.
+    void settle();
 
     // The control a mouse event at pos reaches (nullptr: the window itself).
     QWidget* controlAt(QPoint pos) const;
@@ -57,6 +70,6 @@ public:
 
 private:
     QTemporaryDir dir_;
+    ErrorReports errors_;
     std::unique_ptr<Kelvaron> window_;
-    QStringList errors_;
 };

@@ -267,7 +267,7 @@ void AccessibilityTest::pressDoesWhatAClickDoes()
         if (pressing)
             press(t.window().control(id));
         else
-            t.clickHere(t.centreOf(id));
+            t.clickHere(id);
         QTRY_VERIFY(t.snapshot() != before || !opener.calls().isEmpty());
         QTest::qWait(100);  // for anything more that would come
         after[pressing] = t.snapshot();
@@ -341,7 +341,7 @@ void AccessibilityTest::doubleClickIsOneClick()
 
     t.doubleClick(t.centreOf(id));
     QCOMPARE(clicks.size(), 1);
-    t.clickHere(t.centreOf(id));
+    t.clickHere(id);
     QCOMPARE(clicks.size(), 2);
     t.doubleClick(t.centreOf(id));
     QCOMPARE(clicks.size(), 3);

@@ -2,6 +2,7 @@
 // write: each is loaded by a click on a menu label, as a user loads it, and
 // must give a clear outcome, lose nothing and crash nothing. The list is
 // painted after every load, so that the entries also go through the view.
+#include "ListEntries.h"
 #include "TestWindow.h"
 
 #include "platform/ListBox.h"
@@ -19,14 +20,6 @@
 namespace {
 
 const QString kStory = QStringLiteral("Story.dat");
-
-QStringList entriesOf(Kelvaron& w)
-{
-    QStringList entries;
-    for (int i = 0; i < w.lstSeznam()->listCount(); ++i)
-        entries << w.lstSeznam()->list(i);
-    return entries;
-}
 
 // What the list shows for entry i: the text its view paints.
 QString shownText(Kelvaron& w, int i)
@@ -148,7 +141,7 @@ void BadInputsTest::oddBytesStayInTheirEntries()
     TestWindow t;
     t.writeCatalogue(kStory, file);
     loadStory(t);
-    QCOMPARE(entriesOf(t.window()), entries);
+    QCOMPARE(entriesOf(t.list()), entries);
     for (int i = 0; i < entries.size(); ++i)
         QCOMPARE(shownText(t.window(), i), entries[i]);
     QCOMPARE(t.caption(ControlId::lblKolik), QString::number(entries.size()));
@@ -231,11 +224,10 @@ void BadInputsTest::binaryFile()
 void BadInputsTest::fileGrowsAndShrinksBetweenClicks()
 {
     TestWindow t;
-    Kelvaron& w = t.window();
-    platform::ListBox& list = *w.lstSeznam();
+    platform::ListBox& list = t.list();
     t.writeCatalogue(kStory, "Alfa\r\nBeta\r\nGama\r\n");
     loadStory(t);
-    QCOMPARE(entriesOf(w), QStringList({"Alfa", "Beta", "Gama"}));
+    QCOMPARE(entriesOf(list), QStringList({"Alfa", "Beta", "Gama"}));
     t.click(ControlId::txthledat);
     t.type(QStringLiteral("ga"));
     QCOMPARE(list.listIndex(), 2);
@@ -243,7 +235,7 @@ void BadInputsTest::fileGrowsAndShrinksBetweenClicks()
     // Grows: two more lines.
     t.writeCatalogue(kStory, "Alfa\r\nBeta\r\nGama\r\nDelta\r\nEpsilon\r\n");
     loadStory(t);
-    QCOMPARE(entriesOf(w), QStringList({"Alfa", "Beta", "Gama", "Delta", "Epsilon"}));
+    QCOMPARE(entriesOf(list), QStringList({"Alfa", "Beta", "Gama", "Delta", "Epsilon"}));
     QCOMPARE(t.caption(ControlId::lblKolik), QStringLiteral("5"));
     QCOMPARE(list.listIndex(), -1);
     t.click(ControlId::txthledat);
@@ -256,7 +248,7 @@ void BadInputsTest::fileGrowsAndShrinksBetweenClicks()
     // Shrinks below the entry that was current.
     t.writeCatalogue(kStory, "Omega\r\n");
     loadStory(t);
-    QCOMPARE(entriesOf(w), QStringList({"Omega"}));
+    QCOMPARE(entriesOf(list), QStringList({"Omega"}));
     QCOMPARE(t.caption(ControlId::lblKolik), QStringLiteral("1"));
     QCOMPARE(list.listIndex(), -1);
     t.click(ControlId::txthledat);

@@ -2,14 +2,15 @@
 // catalogue read into the list with its count, and what happens when the
 // catalogue can't be read.
 #include "FaultFs.h"
+#include "ListEntries.h"
+#include "Menu.h"
+#include "SetUp.h"
 #include "TestWindow.h"
 #include "Unprivileged.h"
 
 #include "platform/AppPath.h"
 #include "platform/Catalogue.h"
 #include "platform/ListBox.h"
-#include "window/Categories.h"
-#include "window/Design.h"
 #include "window/TextBox.h"
 
 #include <QApplication>
@@ -26,19 +27,6 @@ namespace {
 
 const ControlId kListView[] = {ControlId::lstSeznam, ControlId::lblNazev,   ControlId::lblCislo, ControlId::txthledat,
                                ControlId::lblHledany, ControlId::lblCelkem, ControlId::lblKolik};
-
-QString fileNameOf(const Category& row)
-{
-    return QString::fromLatin1(row.file).section(QLatin1Char('/'), -1);
-}
-
-QStringList entriesOf(Kelvaron& w)
-{
-    QStringList entries;
-    for (int i = 0; i < w.lstSeznam()->listCount(); ++i)
-        entries << w.lstSeznam()->list(i);
-    return entries;
-}
 
 }  // namespace
 
@@ -62,8 +50,8 @@ private slots:
 void CategoriesTest::eachMenuLabelLoadsItsCatalogue_data()
 {
     QTest::addColumn<int>("row");
-    for (std::size_t r = 0; r < kCategoryCount; ++r)
-        QTest::newRow(design::control(categories()[r].label).name) << int(r);
+    for (std::size_t r = 0; r < menu().size(); ++r)
+        QTest::newRow(qPrintable(nameOf(menu()[r].label))) << int(r);
 }
 
 void CategoriesTest::eachMenuLabelLoadsItsCatalogue()
@@ -71,20 +59,20 @@ void CategoriesTest::eachMenuLabelLoadsItsCatalogue()
     QFETCH(int, row);
     TestWindow t;
     // Every catalogue differs, so a wrong file shows.
-    for (const Category& c : categories())
-        t.writeCatalogue(fileNameOf(c), "Z " + fileNameOf(c).toLatin1() + "\r\nDruh\xe1 polo\x9eka\r\n");
-    const Category& c = categories()[row];
-    t.click(c.label);
+    for (const MenuRow& m : menu())
+        t.writeCatalogue(m.catalogue, QByteArray("Z ") + m.catalogue + "\r\nDruh\xe1 polo\x9eka\r\n");
+    const MenuRow& m = menu()[std::size_t(row)];
+    t.click(m.label);
 
     for (ControlId id : kListView)
-        QVERIFY2(t.isShown(id), design::control(id).name);
+        QVERIFY2(t.isShown(id), qPrintable(nameOf(id)));
     for (ControlId id : {ControlId::imgLogo, ControlId::lblwww, ControlId::lblmail})
-        QVERIFY2(!t.isShown(id), design::control(id).name);
-    for (const Category& other : categories()) {
-        QCOMPARE(t.isShown(other.selectionBar), &other == &c);
-        QCOMPARE(t.isShown(other.selectionMarker), &other == &c);
+        QVERIFY2(!t.isShown(id), qPrintable(nameOf(id)));
+    for (const MenuRow& other : menu()) {
+        QCOMPARE(t.isShown(other.selectionBar), &other == &m);
+        QCOMPARE(t.isShown(other.selectionMarker), &other == &m);
     }
-    QCOMPARE(entriesOf(t.window()), QStringList({"Z " + fileNameOf(c), QStringLiteral("Druhá položka")}));
+    QCOMPARE(entriesOf(t.list()), QStringList({"Z " + catalogueOf(m.label), QStringLiteral("Druhá položka")}));
     QCOMPARE(t.caption(ControlId::lblKolik), QStringLiteral("2"));
     QCOMPARE(t.window().lstSeznam()->listIndex(), -1);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.window().lstSeznam()));
@@ -114,7 +102,7 @@ void CategoriesTest::linesBecomeEntries()
     TestWindow t;
     t.writeCatalogue(QStringLiteral("Story.dat"), file);
     t.click(ControlId::lblStory);
-    QCOMPARE(entriesOf(t.window()), entries);
+    QCOMPARE(entriesOf(t.list()), entries);
     QCOMPARE(t.caption(ControlId::lblKolik), QString::number(entries.size()));
     QVERIFY(t.errors().isEmpty());
 }
@@ -128,16 +116,13 @@ void CategoriesTest::readsToTheRealEndOfTheFile()
     TestWindow t;
     const QString disc = t.folder() + QStringLiteral("/Disk");
     QVERIFY(QDir().mkdir(disc));
-    QFile file(disc + QStringLiteral("/Story.dat"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Alfa\r\nBeta\r\nPolo\x9eka\r\n");
-    file.close();
+    writeFile(disc + QStringLiteral("/Story.dat"), "Alfa\r\nBeta\r\nPolo\x9eka\r\n");
     FaultFs disk(disc, t.dataFolder(), {QStringLiteral("--size"), QStringLiteral("Story.dat=10")});
     QVERIFY2(disk.mounted(), qPrintable(disk.why()));
     QCOMPARE(QFileInfo(t.dataFolder() + QStringLiteral("/Story.dat")).size(), 10);
 
     t.click(ControlId::lblStory);
-    QCOMPARE(entriesOf(t.window()), QStringList({"Alfa", "Beta", QStringLiteral("Položka")}));
+    QCOMPARE(entriesOf(t.list()), QStringList({"Alfa", "Beta", QStringLiteral("Položka")}));
     QCOMPARE(t.caption(ControlId::lblKolik), QStringLiteral("3"));
     QVERIFY(t.errors().isEmpty());
     QCOMPARE(t.openFiles(), QStringList());
@@ -152,16 +137,15 @@ void CategoriesTest::recenzeHoverBarIsHiddenByRowsOneTwoNineTen()
 {
     QFETCH(int, row);
     TestWindow t;
-    const Category& c = categories()[row];
-    t.writeCatalogue(fileNameOf(c), "x\r\n");
+    const MenuRow& m = menu()[std::size_t(row)];
+    t.writeCatalogue(m.catalogue, "x\r\n");
     // The pointer is on the label already; the bar of row 6 was left shown.
-    t.moveOver(c.label);
+    t.moveOver(m.label);
     t.window().control(ControlId::imgnajeti_recenze)->show();
-    t.clickHere(t.centreOf(c.label));
-    QVERIFY(t.isShown(c.selectionBar));
+    t.clickHere(m.label);
+    QVERIFY(t.isShown(m.selectionBar));
     const bool hides = row == 0 || row == 1 || row == 8 || row == 9;
     QCOMPARE(t.isShown(ControlId::imgnajeti_recenze), !hides);
-    QCOMPARE(c.hidesRecenzeHover, hides);
 }
 
 void CategoriesTest::everyClickLoadsAnew()
@@ -170,18 +154,18 @@ void CategoriesTest::everyClickLoadsAnew()
     t.writeCatalogue(QStringLiteral("Dema.dat"), "Alfa\r\nBeta\r\n");
     t.click(ControlId::lblDemoverze);
     t.click(ControlId::lblDemoverze);
-    QCOMPARE(entriesOf(t.window()), QStringList({"Alfa", "Beta"}));
+    QCOMPARE(entriesOf(t.list()), QStringList({"Alfa", "Beta"}));
     QCOMPARE(t.caption(ControlId::lblKolik), QStringLiteral("2"));
 
     t.writeCatalogue(QStringLiteral("Dema.dat"), "Gama\r\n");
     t.click(ControlId::lblDemoverze);
-    QCOMPARE(entriesOf(t.window()), QStringList({"Gama"}));
+    QCOMPARE(entriesOf(t.list()), QStringList({"Gama"}));
     QCOMPARE(t.caption(ControlId::lblKolik), QStringLiteral("1"));
 
     // Another category replaces the list; its marks replace the first's.
     t.writeCatalogue(QStringLiteral("Recenze.dat"), "R1\r\nR2\r\nR3");
     t.click(ControlId::lblRecenze);
-    QCOMPARE(entriesOf(t.window()), QStringList({"R1", "R2", "R3"}));
+    QCOMPARE(entriesOf(t.list()), QStringList({"R1", "R2", "R3"}));
     QCOMPARE(t.caption(ControlId::lblKolik), QStringLiteral("3"));
     QVERIFY(!t.isShown(ControlId::imgVybrani1_Dem));
     QVERIFY(t.isShown(ControlId::imgVybrani1_Recenze));
@@ -288,11 +272,10 @@ void CategoriesTest::failuresAreReportedAndTheWindowGoesOn()
         // error, and a line that it cuts off is no entry.
         const QString disc = t.folder() + QStringLiteral("/Disk");
         QVERIFY(QDir().mkdir(disc));
-        QFile file(disc + QStringLiteral("/Trainery.dat"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        QByteArray file;
         for (int i = 0; i < 5000; ++i)
-            file.write("Polo\x9eka " + QByteArray::number(i).rightJustified(5, '0') + "\r\n");
-        file.close();
+            file += "Polo\x9eka " + QByteArray::number(i).rightJustified(5, '0') + "\r\n";
+        writeFile(disc + QStringLiteral("/Trainery.dat"), file);
         QVERIFY(QFile::remove(t.dataFolder() + QStringLiteral("/Recenze.dat")));  // the mount point is empty
         const QString readable = setup == "eio-first" ? QStringLiteral("0") : QStringLiteral("32768");
         disk.emplace(disc, t.dataFolder(), QStringList{QStringLiteral("--eio-after"), "Trainery.dat=" + readable});
@@ -346,9 +329,9 @@ void CategoriesTest::sampleCataloguesAllHaveEntries()
 {
     TestWindow t;
     platform::setAppPathForTesting(QStringLiteral(KV_PROGRAM_DIR));
-    for (const Category& c : categories()) {
-        t.click(c.label);
-        QVERIFY2(t.window().lstSeznam()->listCount() >= 20, c.file);
+    for (const MenuRow& m : menu()) {
+        t.click(m.label);
+        QVERIFY2(t.window().lstSeznam()->listCount() >= 20, m.catalogue);
         QCOMPARE(t.caption(ControlId::lblKolik), QString::number(t.window().lstSeznam()->listCount()));
     }
     QVERIFY(t.errors().isEmpty());

@@ -1,10 +1,10 @@
 // The marks under the mouse: hover bars of the menu, highlights behind
 // "Info", "Konec" and the two links, lblmail's background, and the
 // background picture that clears them, driven by real mouse moves.
+#include "Menu.h"
 #include "TestWindow.h"
 
 #include "platform/ListBox.h"
-#include "window/Categories.h"
 #include "window/Design.h"
 
 #include <QTest>
@@ -20,15 +20,10 @@ const QPoint kBackground(600, 900);
 QList<ControlId> marks()
 {
     QList<ControlId> ids;
-    for (const Category& row : categories())
+    for (const MenuRow& row : menu())
         ids << row.hoverBar;
     ids << C::imgInfo << C::imgkonec << C::imgTarkun << C::imgWWW;
     return ids;
-}
-
-QString nameOf(ControlId id)
-{
-    return QString::fromLatin1(design::control(id).name);
 }
 
 QStringList shownMarks(const TestWindow& t)
@@ -44,22 +39,23 @@ QStringList shownMarks(const TestWindow& t)
 // The middle of a control's rectangle, in twips.
 QPoint mid(ControlId id)
 {
-    const design::Control& c = design::control(id);
-    return QPoint(c.left + c.width / 2, c.top + c.height / 2);
+    const design::Place& p = design::control(id).place;
+    return QPoint(p.left + p.width / 2, p.top + p.height / 2);
 }
 
 bool isHoverBar(const QWidget* widget)
 {
-    for (const Category& row : categories())
+    for (const MenuRow& row : menu())
         if (widget->objectName() == nameOf(row.hoverBar))
             return true;
     return false;
 }
 
-int rowOf(const QWidget* widget)
+// The menu row of the label the widget is, -1 for any other control.
+int menuRowOf(const QWidget* widget)
 {
-    for (std::size_t r = 0; r < kCategoryCount; ++r)
-        if (widget && widget->objectName() == nameOf(categories()[r].label))
+    for (std::size_t r = 0; r < menu().size(); ++r)
+        if (widget && widget->objectName() == nameOf(menu()[r].label))
             return int(r);
     return -1;
 }
@@ -175,8 +171,8 @@ void HoverTest::slowWalkShowsOnlyTheBarOfTheLastLabel()
         t.move(p);
         const QWidget* hit = t.controlAt(p);
         QVERIFY(hit);
-        if (rowOf(hit) >= 0)
-            last = rowOf(hit);
+        if (menuRowOf(hit) >= 0)
+            last = menuRowOf(hit);
         else if (hit->objectName() == "Image1")
             last = -1;
         else  // nothing but a shown hover bar lies in front of a label here
@@ -184,12 +180,12 @@ void HoverTest::slowWalkShowsOnlyTheBarOfTheLastLabel()
         if (last >= 0)
             rowsVisited << last;
         const QStringList expected =
-            last < 0 ? QStringList() : QStringList{nameOf(categories()[std::size_t(last)].hoverBar)};
+            last < 0 ? QStringList() : QStringList{nameOf(menu()[std::size_t(last)].hoverBar)};
         QVERIFY2(shownMarks(t) == expected, qPrintable(QStringLiteral("at y=%1 over %2: %3")
                                                            .arg(p.y())
                                                            .arg(hit->objectName(), shownMarks(t).join(' '))));
     }
-    QCOMPARE(rowsVisited.size(), int(kCategoryCount));
+    QCOMPARE(rowsVisited.size(), int(menu().size()));
 }
 
 void HoverTest::backgroundClearsEveryMarkAndNothingElse()

@@ -1,10 +1,9 @@
 // "Info": the info panel in place of the start view or the list view, the
 // menu without selection marks, and what stays as it was behind the panel.
+#include "Menu.h"
 #include "TestWindow.h"
 
 #include "platform/ListBox.h"
-#include "window/Categories.h"
-#include "window/Design.h"
 #include "window/TextBox.h"
 
 #include <QApplication>
@@ -18,38 +17,20 @@ const ControlId kPanel[] = {C::imgLogo,   C::lblNaprogramoval, C::lblPelmo,   C:
                             C::lblvek1,   C::lblvytvoreno,     C::lblvisual,  C::lblverze,  C::lblVerze1,
                             C::lblNavrhy, C::lblTarkun,        C::lblkelvaron, C::lblwww};
 
-QString nameOf(ControlId id)
-{
-    return QString::fromLatin1(design::control(id).name);
-}
-
 // What shows while the panel shows: the background, the menu, "Info" and
 // "Konec", the date line and the panel, with the highlight behind "Info"
 // (the click's pointer is there) and the hover bar the pointer left shown.
 QStringList panelView(int rowLeft)
 {
     QStringList names = {"Image1", "lblInfo", "imgInfo", "lblKonec", "Label1"};
-    for (const Category& row : categories())
+    for (const MenuRow& row : menu())
         names << nameOf(row.label);
     for (ControlId id : kPanel)
         names << nameOf(id);
     if (rowLeft >= 0)
-        names << nameOf(categories()[std::size_t(rowLeft)].hoverBar);
+        names << nameOf(menu()[std::size_t(rowLeft)].hoverBar);
     names.sort();
     return names;
-}
-
-int rowOf(ControlId menuLabel)
-{
-    for (std::size_t r = 0; r < kCategoryCount; ++r)
-        if (categories()[r].label == menuLabel)
-            return int(r);
-    return -1;
-}
-
-QString catalogueOf(const Category& row)
-{
-    return QString::fromLatin1(row.file).section(QLatin1Char('/'), -1);
 }
 
 }  // namespace
@@ -69,9 +50,8 @@ void InfoTest::infoShowsThePanelAlone_data()
 {
     QTest::addColumn<int>("row");  // category loaded first, -1 for none
     QTest::newRow("from the start view") << -1;
-    for (std::size_t r = 0; r < kCategoryCount; ++r)
-        QTest::newRow(qPrintable(QStringLiteral("from the list view of ") + nameOf(categories()[r].label)))
-            << int(r);
+    for (std::size_t r = 0; r < menu().size(); ++r)
+        QTest::newRow(qPrintable(QStringLiteral("from the list view of ") + nameOf(menu()[r].label))) << int(r);
 }
 
 void InfoTest::infoShowsThePanelAlone()
@@ -79,9 +59,9 @@ void InfoTest::infoShowsThePanelAlone()
     QFETCH(int, row);
     TestWindow t;
     if (row >= 0) {
-        const Category& c = categories()[std::size_t(row)];
-        t.writeCatalogue(catalogueOf(c), "Doom\r\nQuake\r\n");
-        t.click(c.label);
+        const MenuRow& m = menu()[std::size_t(row)];
+        t.writeCatalogue(m.catalogue, "Doom\r\nQuake\r\n");
+        t.click(m.label);
     }
     t.click(C::lblInfo);
     QCOMPARE(t.visibleControls(), panelView(row));
@@ -104,14 +84,14 @@ void InfoTest::categoryAfterInfoShowsTheListViewAlone()
 
     for (ControlId id : {C::lstSeznam, C::lblNazev, C::lblCislo, C::txthledat, C::lblHledany, C::lblCelkem,
                          C::lblKolik, C::imgvybrani1_Preview, C::imgVybrani2_Preview})
-        QVERIFY2(t.isShown(id), design::control(id).name);
+        QVERIFY2(t.isShown(id), qPrintable(nameOf(id)));
     for (ControlId id : {C::imgLogo, C::lblwww, C::lblmail})
-        QVERIFY2(!t.isShown(id), design::control(id).name);
+        QVERIFY2(!t.isShown(id), qPrintable(nameOf(id)));
     // The rest of the panel may stay, but wholly under the list.
     const QRect list = t.window().lstSeznam()->geometry();
     for (ControlId id : kPanel)
         if (t.isShown(id))
-            QVERIFY2(list.contains(t.window().control(id)->geometry()), design::control(id).name);
+            QVERIFY2(list.contains(t.window().control(id)->geometry()), qPrintable(nameOf(id)));
     QCOMPARE(t.window().lstSeznam()->listCount(), 2);
 
     // Info again: the whole panel, logo and web address too.

@@ -66,7 +66,7 @@ void LinksTest::clickStartsTheTargetAndChangesNothing()
 
     t.moveOver(id);
     const QStringList before = t.snapshot();
-    t.clickHere(t.centreOf(id));
+    t.clickHere(id);
 
     QTRY_COMPARE(opener.calls().size(), 1);
     QCOMPARE(opener.calls().first(), QByteArrayList{target});
@@ -79,7 +79,7 @@ void LinksTest::everyClickStartsOneOpener()
     Opener opener;
     TestWindow t;
     t.click(C::lblmail);
-    t.clickHere(t.centreOf(C::lblmail));
+    t.clickHere(C::lblmail);
     QTRY_COMPARE(opener.calls().size(), 2);
     t.click(C::lblInfo);
     t.click(C::lblTarkun);
@@ -130,7 +130,7 @@ void LinksTest::openerThatCannotStartIsReported()
         Opener broken(script, false);
         t.moveOver(C::lblmail);
         before = t.snapshot();
-        t.clickHere(t.centreOf(C::lblmail));
+        t.clickHere(C::lblmail);
         QCOMPARE(t.errors().size(), 1);
         QVERIFY2(t.errors().first().contains(QStringLiteral("mailto:")), qPrintable(t.errors().first()));
     }

@@ -1,71 +1,108 @@
 // The pictures, the icon and the cursor the window shows are exactly what
 // the image readers make of the files the drawer wrote (the JPEG pictures
-// with their artefacts), each made once and shown from the program's own
-// memory.
+// with their artefacts), and the window shows them without decoding any:
+// no image reader is loaded to show them.
 #include "TestWindow.h"
 
-#include "assets/PixelFile.h"
 #include "window/Design.h"
-#include "window/Picture.h"
 
+#include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
-#include <QResource>
 #include <QTest>
 
 class PicturesTest : public QObject {
     Q_OBJECT
 private slots:
+    void noImageReaderIsLoaded();
     void picturesAreTheDecodedJpegs_data();
     void picturesAreTheDecodedJpegs();
     void iconAndCursorAreTheDecodedFiles();
 };
 
 namespace {
+
 QString drawn(const QString& file)
 {
     return QStringLiteral(KV_ASSETS_DIR "/") + file;
 }
+
+// The image format plugins mapped into this process.
+QStringList imageReaders()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("/proc/self/maps can't be read")};
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (line.contains("/imageformats/"))
+            found << QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+    found.removeDuplicates();
+    return found;
+}
+
 }  // namespace
+
+// Runs first: the other tests load the readers for the files they compare.
+void PicturesTest::noImageReaderIsLoaded()
+{
+    TestWindow t;
+    // Every picture control painted, hidden ones too.
+    for (const design::Control& row : design::controls())
+        if (row.kind == design::Kind::Picture)
+            QVERIFY(!t.window().control(row.id)->grab().isNull());
+    QVERIFY(!t.window().grab().isNull());
+    QVERIFY(!t.window().windowIcon().pixmap(32).isNull());
+    const QStringList readers = imageReaders();
+    QVERIFY2(readers.isEmpty(), qPrintable(readers.join(QLatin1Char(' '))));
+}
 
 void PicturesTest::picturesAreTheDecodedJpegs_data()
 {
-    QTest::addColumn<int>("art");
-    QTest::addColumn<QString>("name");
-    auto row = [](design::Art art, const char* name) { QTest::newRow(name) << int(art) << QString::fromLatin1(name); };
-    row(design::Art::Background, "background");
-    row(design::Art::Start, "start");
-    row(design::Art::Logo, "logo");
-    row(design::Art::Photo, "photo");
-    row(design::Art::HoverBar, "hover");
-    row(design::Art::SelectionBar, "selection");
-    row(design::Art::SelectionMarker, "marker");
-    row(design::Art::Highlight, "highlight");
+    QTest::addColumn<QList<int>>("controls");
+    QTest::addColumn<QString>("file");
+    using C = ControlId;
+    auto row = [](const char* file, QList<ControlId> ids) {
+        QList<int> controls;
+        for (ControlId id : ids)
+            controls << int(id);
+        QTest::newRow(file) << controls << QString::fromLatin1(file);
+    };
+    row("background", {C::Image1});
+    row("start", {C::imgObr});
+    row("logo", {C::imgLogo});
+    row("photo", {C::imgJa});
+    row("hover", {C::imgNajeti_Dem, C::imgNajeti_Plne, C::imgNajeti_tipy, C::imgNajeti_Trainery,
+                  C::imgNajeti_Programy, C::imgnajeti_recenze, C::imgNajeti_Preview, C::imgNajeti_Navody,
+                  C::imgnajeti_Hardware, C::imgnajeti_Story});
+    row("selection", {C::imgVybrani1_Dem, C::imgVybrani1_Plne, C::imgVybrani1_Tipy, C::imgVybrani1_Trainery,
+                      C::imgvybrani1_Programy, C::imgVybrani1_Recenze, C::imgvybrani1_Preview, C::imgVybrani1_Navody,
+                      C::imgVybrani1_Hardware, C::imgVybrani1_Story});
+    row("marker", {C::imgVybrani2_Dem, C::imgVybrani2_Plne, C::imgVybrani2_Tipy, C::imgVybrani2_Trainery,
+                   C::imgVybrani2_Programy, C::imgvybrani2_Recenze, C::imgVybrani2_Preview, C::imgvybrani2_navody,
+                   C::imgVybrani2_Hardware, C::imgVybrani2_Story});
+    row("highlight", {C::imgInfo, C::imgkonec, C::imgTarkun, C::imgWWW});
 }
 
-// Every picture control of a role shows the one picture, wrapped where its
-// pixel file lies in the program.
+// What each picture control paints: the decoded picture at its own size,
+// or stretched to the control (the highlights of the two links).
 void PicturesTest::picturesAreTheDecodedJpegs()
 {
-    QFETCH(int, art);
-    QFETCH(QString, name);
-    const QPixmap decoded(drawn(QStringLiteral("pictures/%1.jpg").arg(name)));
+    QFETCH(QList<int>, controls);
+    QFETCH(QString, file);
+    const QImage decoded(drawn(QStringLiteral("pictures/%1.jpg").arg(file)));
     QVERIFY(!decoded.isNull());
-    const QResource file(QStringLiteral(":/pixels/%1.rgb").arg(name));
-    QCOMPARE(file.compressionAlgorithm(), QResource::NoCompression);
 
     TestWindow t;
-    QList<qint64> made;
-    for (const design::Control& row : design::controls()) {
-        if (row.art != static_cast<design::Art>(art))
-            continue;
-        const QPixmap& shown = t.window().picture(row.id)->pixmap();
-        QCOMPARE(shown.toImage(), decoded.toImage());
-        QCOMPARE(shown.toImage().constBits(), file.data() + pixelfile::kHeaderSize);
-        made.append(shown.cacheKey());
+    for (int id : controls) {
+        QWidget* control = t.window().control(static_cast<ControlId>(id));
+        const QImage shown = control->grab().toImage().convertToFormat(decoded.format());
+        const QImage expected = control->size() == decoded.size()
+            ? decoded
+            : decoded.scaled(control->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QVERIFY2(shown == expected, qPrintable(control->objectName()));
     }
-    QVERIFY(!made.isEmpty());
-    QCOMPARE(made.count(made.first()), made.size());
 }
 
 void PicturesTest::iconAndCursorAreTheDecodedFiles()

@@ -1,5 +1,6 @@
 // The search box: every change of its text makes the first entry that
 // begins with it current; Up and Down step through the list.
+#include "ListEntries.h"
 #include "TestWindow.h"
 
 #include "platform/CodePage.h"
@@ -38,17 +39,8 @@ public:
         click(ControlId::lblDemoverze);
         click(ControlId::txthledat);  // the click left the focus on the list
     }
-    platform::ListBox& list() { return *window().lstSeznam(); }
     int current() { return list().listIndex(); }
-    // The entries that are selected.
-    QList<int> selection()
-    {
-        QList<int> rows;
-        for (int i = 0; i < list().listCount(); ++i)
-            if (list().selected(i))
-                rows << i;
-        return rows;
-    }
+    QList<int> selection() { return selectedRows(list()); }
 };
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The window as it first shows: its controls, their stacking and who gets
 // the mouse where controls overlap, the focus, and ending on "Konec".
+#include "Menu.h"
 #include "TestWindow.h"
 
 #include "platform/ListBox.h"
 #include "window/BuildTexts.h"
-#include "window/Design.h"
 #include "window/Label.h"
 #include "window/TextBox.h"
 
@@ -95,19 +95,29 @@ void StartTest::windowIsFramelessFixedAndTitled()
 void StartTest::controlsStackInDesignOrderWithWindowedControlsOnTop()
 {
     TestWindow t;
-    // Children are kept from back to front.
-    QStringList backToFront;
+    // Children are kept from back to front: the labels and pictures in the
+    // design's order, read backwards, then the windowed controls above
+    // them, in tab order.
+    QStringList frontToBack;
     for (QObject* child : t.window().children())
         if (auto* widget = qobject_cast<QWidget*>(child))
-            backToFront << widget->objectName();
-    QStringList expected;
-    const auto& table = design::controls();
-    for (std::size_t i = indexOf(ControlId::Image1) + 1; i-- > 0;)
-        expected << QString::fromLatin1(table[i].name);
-    expected << "txthledat" << "lstSeznam" << "optSearchType(1)" << "optSearchType(0)";
-    QCOMPARE(backToFront, expected);
-    for (std::size_t i = 0; i < table.size(); ++i)
-        QCOMPARE(indexOf(table[i].id), i);
+            frontToBack.prepend(widget->objectName());
+    const QStringList windowed = {"optSearchType(0)", "optSearchType(1)", "lstSeznam", "txthledat"};
+    QCOMPARE(frontToBack.mid(0, 4), windowed);
+    const QStringList labelsAndPictures = {
+        "lblvek", "lblvek1", "imgJa", "lblmail", "imgObr", "lblCislo", "lblNazev", "imgVybrani2_Trainery",
+        "lblTrainery", "imgVybrani1_Trainery", "imgNajeti_Trainery", "imgVybrani2_Programy", "lblProgramy",
+        "imgvybrani1_Programy", "imgNajeti_Programy", "lblkelvaron", "lblTarkun", "imgTarkun", "lblNavrhy",
+        "lblTipy", "imgVybrani1_Tipy", "imgNajeti_tipy", "imgVybrani2_Tipy", "lblvytvoreno", "lblvisual",
+        "Label1", "lblwww", "imgWWW", "lblVerze1", "lblverze", "imgLogo", "lblPelmo", "lblNaprogramoval",
+        "lblKolik", "lblCelkem", "lblInfo", "imgInfo", "lblDemoverze", "lblPlne", "lblRecenze", "lblStory",
+        "lblNavody", "lblPreview", "lblhardware", "imgvybrani2_Recenze", "imgvybrani2_navody",
+        "imgVybrani2_Preview", "imgVybrani2_Hardware", "imgVybrani2_Story", "imgVybrani1_Recenze",
+        "imgVybrani1_Navody", "imgvybrani1_Preview", "imgVybrani1_Hardware", "imgVybrani1_Story",
+        "imgnajeti_recenze", "imgNajeti_Navody", "imgNajeti_Preview", "imgnajeti_Hardware", "imgnajeti_Story",
+        "lblHledany", "imgVybrani2_Plne", "imgVybrani1_Plne", "imgNajeti_Plne", "lblKonec", "imgkonec",
+        "imgVybrani1_Dem", "imgVybrani2_Dem", "imgNajeti_Dem", "Image1"};
+    QCOMPARE(frontToBack.mid(4), labelsAndPictures);
 }
 
 void StartTest::captionsAndFontsAreAsDesigned_data()
@@ -119,7 +129,7 @@ void StartTest::captionsAndFontsAreAsDesigned_data()
     QTest::addColumn<QColor>("colour");
     const QColor white(255, 255, 255), yellow(255, 255, 0);
     auto row = [](ControlId id, const char* caption, int px, bool bold, QColor colour) {
-        QTest::newRow(design::control(id).name) << int(id) << QString::fromUtf8(caption) << px << bold << colour;
+        QTest::newRow(qPrintable(nameOf(id))) << int(id) << QString::fromUtf8(caption) << px << bold << colour;
     };
     row(ControlId::lblDemoverze, "       Demoverze", 15, true, white);
     row(ControlId::lblPlne, "       Plné hry", 15, true, white);
@@ -165,7 +175,7 @@ void StartTest::buildTimeTextsFitTheirLabels_data()
     QTest::addColumn<int>("id");
     for (ControlId id : {ControlId::lblPelmo, ControlId::lblvisual, ControlId::lblTarkun, ControlId::lblmail,
                          ControlId::lblwww})
-        QTest::newRow(design::control(id).name) << int(id);
+        QTest::newRow(qPrintable(nameOf(id))) << int(id);
 }
 
 void StartTest::buildTimeTextsFitTheirLabels()

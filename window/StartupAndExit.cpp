@@ -3,8 +3,8 @@
 #include "platform/Program.h"
 #include "window/Label.h"
 
-// The window's start: the count shows the number of entries of the (still
-// empty) list.
+// The window's start, before it first shows: the count shows the number of
+// entries of the (still empty) list.
 void Kelvaron::Form_Load()
 {
     label(ControlId::lblKolik)->setCaption(QStringLiteral("0"));
