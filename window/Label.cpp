@@ -17,6 +17,7 @@ void Label::setCaption(const QString& caption)
         return;
     const bool first = caption_.isEmpty() && announced_.isEmpty();
     caption_ = caption;
+    advance_ = -1;
     update();
     if (first) {
         announced_ = caption;
@@ -84,12 +85,21 @@ void Label::paintEvent(QPaintEvent*)
     // another renderer; where ours come out a few per cent wider, the text
     // is narrowed to fit rather than cut off.
     QRectF box(rect());
-    const qreal needed = QFontMetricsF(font()).horizontalAdvance(caption_, option);
+    if (advance_ < 0)
+        advance_ = QFontMetricsF(font()).horizontalAdvance(caption_, option);
+    const qreal needed = advance_;
     if (needed > box.width() && needed <= box.width() * 1.1) {
         painter.scale(box.width() / needed, 1.0);
         box.setWidth(needed);
     }
     painter.drawText(box, caption_, option);
+}
+
+void Label::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        advance_ = -1;
+    QWidget::changeEvent(event);
 }
 
 void Label::mousePressEvent(QMouseEvent* event)

@@ -34,6 +34,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
@@ -43,6 +44,9 @@ private:
     void announceCaption();
 
     QString caption_;
+    // The caption's width in the label's font, measured at its first paint
+    // (-1 until then).
+    qreal advance_ = -1;
     QString announced_;
     bool announcePending_ = false;
     QColor textColor_ = Qt::white;
