@@ -11,12 +11,10 @@
 //
 // rss is VmRSS after the step, peak the VmHWM during it (reset before it).
 
-#include "platform/AppPath.h"
-#include "platform/ErrorReport.h"
+#include "Menu.h"
+#include "TestWindow.h"
+
 #include "platform/ListBox.h"
-#include "window/Categories.h"
-#include "window/Kelvaron.h"
-#include "window/Label.h"
 
 #include <QApplication>
 #include <QFile>
@@ -47,11 +45,12 @@ void resetPeak()
         refs.write("5");
 }
 
-const Category* categoryNamed(const QString& name)
+// The menu label whose catalogue is <name>.dat.
+const MenuRow* menuRowNamed(const QString& name)
 {
-    for (const Category& c : categories()) {
-        if (QLatin1String(c.file) == QStringLiteral("/Data/%1.dat").arg(name))
-            return &c;
+    for (const MenuRow& row : menu()) {
+        if (catalogueOf(row.label) == name + QStringLiteral(".dat"))
+            return &row;
     }
     return nullptr;
 }
@@ -67,17 +66,13 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: memory_probe <program folder> <step>...\n");
         return 2;
     }
-    platform::setAppPathForTesting(QString::fromLocal8Bit(argv[1]));
-    QStringList reports;
-    platform::setErrorSink([&reports](const QString& message) { reports << message; });
-    Kelvaron window;
-    window.show();
-    QCoreApplication::processEvents();
-    platform::ListBox& list = *window.lstSeznam();
+    TestWindow window(QString::fromLocal8Bit(argv[1]));
+    window.settle();
+    platform::ListBox& list = window.list();
 
     for (int i = 2; i < argc; ++i) {
         const QString step = QString::fromLocal8Bit(argv[i]);
-        reports.clear();
+        const qsizetype reportsBefore = window.errors().size();
         resetPeak();
         if (step == QLatin1String("drag")) {
             std::unique_ptr<QMimeData> mime(list.model()->mimeData({list.model()->index(0, 0)}));
@@ -85,14 +80,14 @@ int main(int argc, char* argv[])
                 std::fprintf(stderr, "nothing to drag\n");
                 return 2;
             }
-        } else if (const Category* c = categoryNamed(step)) {
-            emit window.label(c->label)->click();
-            (void)list.viewport()->grab();
+        } else if (const MenuRow* row = menuRowNamed(step)) {
+            window.click(row->label);
         } else {
             std::fprintf(stderr, "no such step: %s\n", argv[i]);
             return 2;
         }
-        QCoreApplication::processEvents();
+        window.settle();
+        const QStringList reports = window.errors().mid(reportsBefore);
         const long peak = statusKiB("VmHWM:");
         std::printf("%s entries=%d rss=%ld peak=%ld report=%s\n", argv[i], list.listCount(), statusKiB("VmRSS:"),
                     peak, reports.isEmpty() ? "-" : qPrintable(reports.join(QLatin1Char(' '))));

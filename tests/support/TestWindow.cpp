@@ -15,10 +15,23 @@
 #include <QWindow>
 
 TestWindow::TestWindow()
+    : dir_(std::make_unique<QTemporaryDir>())
+    , folder_(dir_->path())
 {
-    if (!dir_.isValid() || !QDir(dir_.path()).mkdir(QStringLiteral("Data")))
-        setUpFailed(QStringLiteral("no program folder: ") + dir_.errorString());
-    platform::setAppPathForTesting(dir_.path());
+    if (!dir_->isValid() || !QDir(folder_).mkdir(QStringLiteral("Data")))
+        setUpFailed(QStringLiteral("no program folder: ") + dir_->errorString());
+    showWindow();
+}
+
+TestWindow::TestWindow(const QString& programFolder)
+    : folder_(programFolder)
+{
+    showWindow();
+}
+
+void TestWindow::showWindow()
+{
+    platform::setAppPathForTesting(folder_);
     window_ = std::make_unique<Kelvaron>();
     window_->show();
     window_->activateWindow();
@@ -46,7 +59,7 @@ QStringList TestWindow::openFiles() const
     const QDir fds(QStringLiteral("/proc/self/fd"));
     for (const QString& fd : fds.entryList(QDir::Files | QDir::System)) {
         const QString target = QFile::symLinkTarget(fds.filePath(fd));
-        if (target.startsWith(dir_.path()))
+        if (target.startsWith(folder_))
             open << target;
     }
     return open;

@@ -16,13 +16,15 @@ class ListBox;
 }
 
 // The real window, shown and exposed, with a program folder of its own (an
-// empty "Data" folder in a temporary directory) and error reports recorded
-// instead of shown. The mouse and the keyboard go through the window
+// empty "Data" folder in a temporary directory, or a folder the caller has
+// made) and error reports recorded instead of shown. The mouse and the keyboard go through the window
 // system, so events reach whatever control lies in front at that point.
 // What it can't set up fails the set-up (SetUp.h).
 class TestWindow {
 public:
     TestWindow();
+    // The program's folder is `programFolder`, as it is.
+    explicit TestWindow(const QString& programFolder);
     ~TestWindow();
     TestWindow(const TestWindow&) = delete;
     TestWindow& operator=(const TestWindow&) = delete;
@@ -30,8 +32,8 @@ public:
     Kelvaron& window() { return *window_; }
     platform::ListBox& list() { return *window_->lstSeznam(); }
     Label* label(ControlId id) const { return window_->label(id); }
-    QString folder() const { return dir_.path(); }
-    QString dataFolder() const { return dir_.path() + QStringLiteral("/Data"); }
+    QString folder() const { return folder_; }
+    QString dataFolder() const { return folder_ + QStringLiteral("/Data"); }
     void writeCatalogue(const QString& fileName, const QByteArray& bytes) const;
 
     const QStringList& errors() const { return errors_.all(); }
@@ -69,7 +71,10 @@ public:
     QStringList snapshot() const;
 
 private:
-    QTemporaryDir dir_;
+    void showWindow();
+
+    std::unique_ptr<QTemporaryDir> dir_;  // none where the caller gave the folder
+    QString folder_;
     ErrorReports errors_;
     std::unique_ptr<Kelvaron> window_;
 };
