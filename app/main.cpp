@@ -13,8 +13,7 @@ namespace {
 // display Qt says a good deal and then gives up with an abort of its own
 // and advice that does not fit. The user gets one line instead, and the
 // program ends with status 1.
-struct HeldMessage
-{
+struct HeldMessage {
     QtMsgType type;
     const char* file;
     int line;

@@ -26,7 +26,7 @@ constexpr int kHeaderSize = 20;
 constexpr bool isStorable(QImage::Format format)
 {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
-        || format == QImage::Format_ARGB32_Premultiplied;
+           || format == QImage::Format_ARGB32_Premultiplied;
 }
 
 }  // namespace pixelfile

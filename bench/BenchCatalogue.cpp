@@ -8,13 +8,13 @@ namespace bench {
 
 namespace {
 
-const char* const kFirst[] = {"Příběh", "Čarodějův", "Šílený", "Útěk", "Říše", "Kouzelný", "Ďábelská",
-                              "Hvězdná", "Železný", "Ledová", "Tajemství", "Válka", "Světelný", "Návrat",
-                              "Dobrodružství", "Pevnost", "Stíny", "Ostrov", "Město", "Zlatý", "ÚŽASNÁ"};
-const char* const kSecond[] = {"draka", "rytíře", "pouště", "hradu", "lesů", "věží", "duchů", "mágů",
-                               "pirátů", "robotů", "království", "moře", "údolí", "měsíce", "ČERTŮ"};
-const char* const kGenre[] = {"akční", "strategie", "adventura", "RPG", "simulátor", "logická",
-                              "závodní", "sportovní", "plošinovka", "střílečka"};
+const char* const kFirst[] = {"Příběh",        "Čarodějův", "Šílený", "Útěk",      "Říše",  "Kouzelný", "Ďábelská",
+                              "Hvězdná",       "Železný",   "Ledová", "Tajemství", "Válka", "Světelný", "Návrat",
+                              "Dobrodružství", "Pevnost",   "Stíny",  "Ostrov",    "Město", "Zlatý",    "ÚŽASNÁ"};
+const char* const kSecond[] = {"draka",  "rytíře", "pouště",     "hradu", "lesů",  "věží",   "duchů", "mágů",
+                               "pirátů", "robotů", "království", "moře",  "údolí", "měsíce", "ČERTŮ"};
+const char* const kGenre[] = {"akční",   "strategie", "adventura", "RPG",        "simulátor",
+                              "logická", "závodní",   "sportovní", "plošinovka", "střílečka"};
 
 template <std::size_t N>
 const char* pick(const char* const (&words)[N], std::uint32_t& state)
@@ -41,8 +41,8 @@ QByteArray makeCatalogue(int lines)
             line = lastEntryStart() + QStringLiteral(" a poslední úkol (1999) – logická");
         } else {
             line = QString::fromUtf8(pick(kFirst, state)) + QLatin1Char(' ') + QString::fromUtf8(pick(kSecond, state))
-                + QStringLiteral(" %1 (%2) – ").arg(i % 7 + 1).arg(1985 + i % 20)
-                + QString::fromUtf8(pick(kGenre, state)) + QStringLiteral(", CD č. %1").arg(i % 120 + 1);
+                   + QStringLiteral(" %1 (%2) – ").arg(i % 7 + 1).arg(1985 + i % 20)
+                   + QString::fromUtf8(pick(kGenre, state)) + QStringLiteral(", CD č. %1").arg(i % 120 + 1);
         }
         out += platform::toCodePage(line);
         out += "\r\n";

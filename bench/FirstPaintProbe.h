@@ -26,8 +26,7 @@
 
 namespace bench {
 
-class StartMarks
-{
+class StartMarks {
 public:
     StartMarks() { mark("main"); }
 
@@ -56,8 +55,7 @@ private:
 // Watches the window for its first paint event. The frame is complete (all
 // children painted and the backing store flushed) when control comes back
 // to the event loop, so the report is made from a zero timer.
-class FirstPaintProbe : public QObject
-{
+class FirstPaintProbe : public QObject {
 public:
     FirstPaintProbe(StartMarks& marks, QWidget& window)
         : marks_(marks)

@@ -25,8 +25,8 @@
 // reset there) against VmRSS and VmHWM with the category loaded, once and
 // after a few more loads.
 
-#include "BenchClock.h"
 #include "BenchCatalogue.h"
+#include "BenchClock.h"
 #include "TestWindow.h"
 
 #include "platform/CodePage.h"
@@ -60,8 +60,7 @@ constexpr std::int64_t kPaintTimeoutNs = 5'000'000'000;
 
 // The floor: what the list must end up holding, made with no more work than
 // that takes.
-class Floor
-{
+class Floor {
 public:
     static constexpr qsizetype kChunkSize = 64 * 1024;
 
@@ -145,8 +144,7 @@ private:
 
 // Counts the paint events of the list's viewport, so the benchmark knows
 // the forced repaint really painted.
-class PaintCounter : public QObject
-{
+class PaintCounter : public QObject {
 public:
     int count = 0;
 
@@ -308,8 +306,8 @@ int main(int argc, char* argv[])
     const double hwmDelta = bench::mib(loaded.hwmKiB - atStart.rssKiB);
     const double hwmReloadedDelta = bench::mib(reloaded.hwmKiB - atStart.rssKiB);
     std::printf("    above the start, loaded once:       RSS %+.2f MiB, peak %+.2f MiB\n", rssDelta, hwmDelta);
-    std::printf("    above the start, %d more loads:      RSS %+.2f MiB, peak %+.2f MiB\n", kReloads,
-                rssReloadedDelta, hwmReloadedDelta);
+    std::printf("    above the start, %d more loads:      RSS %+.2f MiB, peak %+.2f MiB\n", kReloads, rssReloadedDelta,
+                hwmReloadedDelta);
 
     const double ratio = totalMed / floorMed;
     const double rssMost = std::max(rssDelta, rssReloadedDelta);

@@ -15,8 +15,8 @@
 //             scrolled to the top. Shown beside the floor; it does more
 //             than find, so it has no goal against it.
 
-#include "BenchClock.h"
 #include "BenchCatalogue.h"
+#include "BenchClock.h"
 #include "TestWindow.h"
 
 #include "platform/CodePage.h"
@@ -45,8 +45,7 @@ constexpr double kFindGoal = 1.2;  // find / floor
 volatile long sink = 0;
 
 // The entries as the list keeps them for the search.
-struct FoldedEntries
-{
+struct FoldedEntries {
     std::string folded;
     std::vector<qsizetype> ends{0};  // entry i is [ends[i], ends[i + 1])
 };

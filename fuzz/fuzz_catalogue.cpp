@@ -54,8 +54,7 @@ KVFUZZ_NO_COVERAGE bool hasRepeatTag(QByteArrayView input)
     return input.size() >= kRepeatTagSize && fnv1a(input.data(), kRepeatTagSize) == kTagHash;
 }
 
-struct Fixture
-{
+struct Fixture {
     int fd = -1;
     QString path;
     platform::ListBox list;
@@ -94,8 +93,7 @@ KVFUZZ_NO_COVERAGE QByteArray catalogueFrom(const std::uint8_t* data, std::size_
     return file;
 }
 
-struct Lines
-{
+struct Lines {
     qsizetype lines = 0;
     qsizetype entries = 0;
     bool tooMany = false;

@@ -34,8 +34,7 @@ namespace {
 
 constexpr char kReplacementByte = 0x1A;
 
-struct CodePage
-{
+struct CodePage {
     // What each byte stands for: one character, or nothing for a byte the
     // codec does not turn into exactly one character.
     std::array<std::optional<QChar>, 256> chars;
@@ -217,14 +216,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QByteArray model = modelBytes(text);
     const QByteArray converted = platform::toCodePage(text);
     if (converted != model)
-        kvfuzz::fail("conversion to the code page", "model " + model.toHex(' ') + "\nconverted " + converted.toHex(' '));
+        kvfuzz::fail("conversion to the code page",
+                     "model " + model.toHex(' ') + "\nconverted " + converted.toHex(' '));
 
     const int answer = SearchModule::FindListItem(*control, text, std::int16_t(start), exact);
     const QByteArray key = sentBytes(model);
     const int expected = expectedAnswer(entries, key, start, exact);
     if (answer != expected) {
-        QByteArray detail = "answer " + QByteArray::number(answer) + ", expected " + QByteArray::number(expected)
-                            + "\ntext (UTF-16):";
+        QByteArray detail =
+            "answer " + QByteArray::number(answer) + ", expected " + QByteArray::number(expected) + "\ntext (UTF-16):";
         for (const QChar c : text)
             detail += ' ' + QByteArray::number(c.unicode(), 16);
         detail += "\nsent bytes: " + key.toHex(' ');

@@ -44,15 +44,13 @@ Failure causeOfOpenError(int error, const QString& path)
         if (::stat(folder.constData(), &info) == 0 && !S_ISDIR(info.st_mode))
             return Failure::DataNotAFolder;
         return Failure::CannotOpen;
-    case ELOOP:
-        return Failure::LinkLoop;
+    case ELOOP: return Failure::LinkLoop;
     case EACCES:
     case EPERM:
         if (::lstat(file.constData(), &info) != 0)
             return Failure::FolderAccessDenied;
         return S_ISLNK(info.st_mode) ? Failure::LinkTargetAccessDenied : Failure::FileAccessDenied;
-    default:
-        return Failure::CannotOpen;
+    default: return Failure::CannotOpen;
     }
 }
 
@@ -69,34 +67,24 @@ QString describe(const CatalogueLoad& load, const QString& name)
         return QStringLiteral("Katalog „%1“ nelze načíst: %2.").arg(name, cause);
     };
     switch (load.failure) {
-    case Failure::None:
-        return {};
-    case Failure::NoProgramFolder:
-        return cannotLoad(QStringLiteral("nelze zjistit, ve které složce program je"));
-    case Failure::NoDataFolder:
-        return cannotLoad(QStringLiteral("chybí složka „Data“ vedle programu"));
-    case Failure::DataNotAFolder:
-        return cannotLoad(QStringLiteral("„Data“ vedle programu není složka"));
-    case Failure::NoFile:
-        return cannotLoad(QStringLiteral("soubor neexistuje"));
-    case Failure::FolderInPlace:
-        return cannotLoad(QStringLiteral("na jeho místě je složka"));
-    case Failure::NotAFile:
-        return cannotLoad(QStringLiteral("není to obyčejný soubor"));
-    case Failure::DanglingLink:
-        return cannotLoad(QStringLiteral("je to odkaz na soubor, který neexistuje"));
-    case Failure::LinkLoop:
-        return cannotLoad(QStringLiteral("odkazy, přes které k němu vede cesta, tvoří kruh"));
-    case Failure::FolderAccessDenied:
-        return cannotLoad(QStringLiteral("přístup ke složce „Data“ byl odepřen"));
-    case Failure::FileAccessDenied:
-        return cannotLoad(QStringLiteral("přístup k souboru byl odepřen"));
+    case Failure::None: return {};
+    case Failure::NoProgramFolder: return cannotLoad(QStringLiteral("nelze zjistit, ve které složce program je"));
+    case Failure::NoDataFolder: return cannotLoad(QStringLiteral("chybí složka „Data“ vedle programu"));
+    case Failure::DataNotAFolder: return cannotLoad(QStringLiteral("„Data“ vedle programu není složka"));
+    case Failure::NoFile: return cannotLoad(QStringLiteral("soubor neexistuje"));
+    case Failure::FolderInPlace: return cannotLoad(QStringLiteral("na jeho místě je složka"));
+    case Failure::NotAFile: return cannotLoad(QStringLiteral("není to obyčejný soubor"));
+    case Failure::DanglingLink: return cannotLoad(QStringLiteral("je to odkaz na soubor, který neexistuje"));
+    case Failure::LinkLoop: return cannotLoad(QStringLiteral("odkazy, přes které k němu vede cesta, tvoří kruh"));
+    case Failure::FolderAccessDenied: return cannotLoad(QStringLiteral("přístup ke složce „Data“ byl odepřen"));
+    case Failure::FileAccessDenied: return cannotLoad(QStringLiteral("přístup k souboru byl odepřen"));
     case Failure::LinkTargetAccessDenied:
         return cannotLoad(QStringLiteral("je to odkaz a přístup k jeho cíli byl odepřen"));
     case Failure::CannotOpen:
         return cannotLoad(QStringLiteral("soubor nelze otevřít (%1)").arg(reasonOf(load.systemError)));
     case Failure::ReadError:
-        return QStringLiteral("Katalog „%1“ nelze načíst celý: chyba při čtení (%2). Položek načtených před chybou: %3.")
+        return QStringLiteral(
+                   "Katalog „%1“ nelze načíst celý: chyba při čtení (%2). Položek načtených před chybou: %3.")
             .arg(name, reasonOf(load.systemError), entries);
     case Failure::TooManyLines:
         return QStringLiteral("Katalog „%1“ má víc než %2 řádků; přečteno je jen prvních %2. Položek v seznamu: %3.")
@@ -125,14 +113,11 @@ CatalogueLoad loadCatalogue(ListControl& list, const QString& path)
 {
     SequentialFile file;
     switch (file.open(path)) {
-    case SequentialFile::Opened::Yes:
-        break;
+    case SequentialFile::Opened::Yes: break;
     case SequentialFile::Opened::Failed:
         return outcome(causeOfOpenError(file.openError(), path), file.openError(), list, path);
-    case SequentialFile::Opened::Folder:
-        return outcome(Failure::FolderInPlace, 0, list, path);
-    case SequentialFile::Opened::NotAFile:
-        return outcome(Failure::NotAFile, 0, list, path);
+    case SequentialFile::Opened::Folder: return outcome(Failure::FolderInPlace, 0, list, path);
+    case SequentialFile::Opened::NotAFile: return outcome(Failure::NotAFile, 0, list, path);
     }
 
     ListControl::Fill fill(list);

@@ -17,8 +17,7 @@ constexpr int kMaxCatalogueLines = 32767;
 // the search.
 constexpr qsizetype kMaxCatalogueBytes = qsizetype(64) << 20;
 
-struct CatalogueLoad
-{
+struct CatalogueLoad {
     enum class Failure {
         None,
         NoProgramFolder,

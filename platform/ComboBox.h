@@ -10,8 +10,7 @@
 
 namespace platform {
 
-class ComboBox : public QComboBox, public ListControl
-{
+class ComboBox : public QComboBox, public ListControl {
     Q_OBJECT
     Q_PROPERTY(quintptr hWnd READ hWnd)
 

@@ -16,8 +16,7 @@ namespace {
 // of it is kept. A target that takes bytes gets UTF-8 made a block at a
 // time, without the whole text decoded first. Once the list has been
 // cleared, there is nothing more to give.
-class EntryMimeData : public QMimeData
-{
+class EntryMimeData : public QMimeData {
 public:
     EntryMimeData(const EntryModel& model, QList<int> rows)
         : model_(&model)

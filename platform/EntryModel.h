@@ -13,8 +13,7 @@
 
 namespace platform {
 
-class EntryModel : public QAbstractListModel
-{
+class EntryModel : public QAbstractListModel {
     Q_OBJECT
 
 public:

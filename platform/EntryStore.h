@@ -17,8 +17,7 @@
 
 namespace platform {
 
-class EntryStore
-{
+class EntryStore {
 public:
     enum class Match { Prefix, Whole };
 

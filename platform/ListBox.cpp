@@ -20,8 +20,7 @@ int rowHeight(const QFontMetrics& font)
 // edge, cut off at the right edge, on the highlight colour when selected,
 // with the focus frame around the current entry. One text layout a row
 // keeps painting a freshly loaded list cheap.
-class EntryDelegate : public QStyledItemDelegate
-{
+class EntryDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -29,8 +28,8 @@ public:
     {
         const bool enabled = option.state & QStyle::State_Enabled;
         const bool active = option.state & QStyle::State_Active;
-        const QPalette::ColorGroup group = !enabled ? QPalette::Disabled
-                                                    : (active ? QPalette::Active : QPalette::Inactive);
+        const QPalette::ColorGroup group =
+            !enabled ? QPalette::Disabled : (active ? QPalette::Active : QPalette::Inactive);
         const bool selected = option.state & QStyle::State_Selected;
 
         painter->save();

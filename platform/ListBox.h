@@ -14,8 +14,7 @@
 
 namespace platform {
 
-class ListBox : public QListView, public ListControl
-{
+class ListBox : public QListView, public ListControl {
     Q_OBJECT
     Q_PROPERTY(quintptr hWnd READ hWnd)
 

@@ -20,14 +20,12 @@ class QWidget;
 
 namespace platform {
 
-class ListControl : public MessageTarget
-{
+class ListControl : public MessageTarget {
 public:
     // The two find messages a control answers (the first entry that begins
     // with the text, the first equal to it) and its error answer, for "no
     // such entry" and for a message it does not know.
-    struct FindMessages
-    {
+    struct FindMessages {
         std::uint32_t prefix;
         std::uint32_t whole;
         std::int32_t error;
@@ -57,8 +55,7 @@ public:
     // Holds a batch fill open for its lifetime: entries added meanwhile
     // reach the view at once, when the last fill ends, however many they
     // are. Fills may nest.
-    class Fill
-    {
+    class Fill {
     public:
         explicit Fill(ListControl& control)
             : control_(control)

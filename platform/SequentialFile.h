@@ -24,19 +24,17 @@
 #include <QByteArrayView>
 #include <QString>
 
-
 namespace platform {
 
-class SequentialFile
-{
+class SequentialFile {
 public:
     static constexpr qsizetype kChunkSize = 64 * 1024;
 
     enum class Opened {
         Yes,
-        Failed,      // the system refused; error() tells why
-        Folder,      // a folder stands at the path
-        NotAFile,    // neither a folder nor a regular file (a device, a pipe)
+        Failed,    // the system refused; error() tells why
+        Folder,    // a folder stands at the path
+        NotAFile,  // neither a folder nor a regular file (a device, a pipe)
     };
 
     SequentialFile() = default;

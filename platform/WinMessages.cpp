@@ -8,8 +8,7 @@ namespace platform {
 
 namespace {
 
-struct Registry
-{
+struct Registry {
     QHash<HWND, MessageTarget*> targets;
     HWND lastHandle = 0;
 };

@@ -32,15 +32,13 @@ inline constexpr std::int32_t CB_ERR = -1;
 // index (the first parameter, a signed 32-bit number, so -1 stays -1) and
 // the zero-terminated code-page text at the address the second one holds,
 // without its terminating zero. No text where that address is null.
-struct FindRequest
-{
+struct FindRequest {
     std::int32_t start = -1;
     std::optional<QByteArrayView> text;
 };
 FindRequest findRequestOf(std::intptr_t wParam, std::intptr_t lParam);
 
-class MessageTarget
-{
+class MessageTarget {
 public:
     virtual std::intptr_t windowProc(std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) = 0;
 
@@ -51,8 +49,7 @@ protected:
 // The handle of one message target; registered on construction, gone on
 // destruction. Handles are never given out twice, so a stale handle stays
 // unknown.
-class WindowHandle
-{
+class WindowHandle {
 public:
     explicit WindowHandle(MessageTarget& target);
     ~WindowHandle();

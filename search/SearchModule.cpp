@@ -29,8 +29,7 @@ std::optional<platform::HWND> handleOf(const QWidget& control)
 
 }  // namespace
 
-std::int16_t FindListItem(QWidget& listControl, const QString& searchText, std::int16_t startIndex,
-                          bool exactMatch)
+std::int16_t FindListItem(QWidget& listControl, const QString& searchText, std::int16_t startIndex, bool exactMatch)
 {
     // Every step below that fails is skipped; only a send that completes
     // sets the find result, and only a narrowing that fits sets the answer.

@@ -17,7 +17,6 @@ namespace SearchModule {
 // case; -1 when none does. Gives 0 for a control that is neither a combo
 // box nor a list box, for a step that fails, and for an entry found beyond
 // index 32767. Changes neither the control nor the caller's text.
-std::int16_t FindListItem(QWidget& listControl, const QString& searchText, std::int16_t startIndex,
-                          bool exactMatch);
+std::int16_t FindListItem(QWidget& listControl, const QString& searchText, std::int16_t startIndex, bool exactMatch);
 
 }  // namespace SearchModule

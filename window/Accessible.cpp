@@ -37,7 +37,10 @@ bool isDecoration(const QWidget* widget)
 
 class AccessibleLabel : public QAccessibleWidget {
 public:
-    explicit AccessibleLabel(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit AccessibleLabel(Label* label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
 
     // The role follows what a click on the label does, which the window
     // binds after making the label.
@@ -98,7 +101,10 @@ private:
 // has nothing to say of a background, a hover bar or a photo.
 class AccessibleWindow : public QAccessibleWidget {
 public:
-    explicit AccessibleWindow(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+    explicit AccessibleWindow(QWidget* window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
 
     int childCount() const override { return int(controls().size()); }
 

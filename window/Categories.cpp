@@ -5,6 +5,7 @@
 
 namespace {
 using C = ControlId;
+// clang-format off
 const std::array<Category, kCategoryCount> kCategories = {{
     {C::lblDemoverze, "/Data/Dema.dat", C::imgNajeti_Dem, C::imgVybrani1_Dem, C::imgVybrani2_Dem, CountFirst::Zero, RecenzeHover::Hidden},
     {C::lblPlne, "/Data/Plne.dat", C::imgNajeti_Plne, C::imgVybrani1_Plne, C::imgVybrani2_Plne, CountFirst::Zero, RecenzeHover::Hidden},
@@ -17,6 +18,7 @@ const std::array<Category, kCategoryCount> kCategories = {{
     {C::lblhardware, "/Data/Hardware.dat", C::imgnajeti_Hardware, C::imgVybrani1_Hardware, C::imgVybrani2_Hardware, CountFirst::Kept, RecenzeHover::Hidden},
     {C::lblStory, "/Data/Story.dat", C::imgnajeti_Story, C::imgVybrani1_Story, C::imgVybrani2_Story, CountFirst::Kept, RecenzeHover::Hidden},
 }};
+// clang-format on
 }  // namespace
 
 const std::array<Category, kCategoryCount>& categories()

@@ -31,8 +31,8 @@ void Kelvaron::categoryClick(const Category& row)
     // folder that can't be found is not guessed at.
     const QString folder = platform::appPath();
     const platform::CatalogueLoad load = folder.isEmpty()
-        ? platform::catalogueWithoutProgramFolder(QLatin1String(row.file))
-        : platform::loadCatalogue(*lstSeznam_, folder + QLatin1String(row.file));
+                                             ? platform::catalogueWithoutProgramFolder(QLatin1String(row.file))
+                                             : platform::loadCatalogue(*lstSeznam_, folder + QLatin1String(row.file));
 
     lstSeznam_->setFocus();
     count->setCaption(QString::number(lstSeznam_->listCount()));
@@ -40,6 +40,7 @@ void Kelvaron::categoryClick(const Category& row)
         platform::reportError(this, load.report);
 }
 
+// clang-format off
 void Kelvaron::lblDemoverze_Click() { categoryClick(categoryOf(ControlId::lblDemoverze)); }
 void Kelvaron::lblPlne_Click() { categoryClick(categoryOf(ControlId::lblPlne)); }
 void Kelvaron::lblTipy_Click() { categoryClick(categoryOf(ControlId::lblTipy)); }
@@ -50,3 +51,4 @@ void Kelvaron::lblPreview_Click() { categoryClick(categoryOf(ControlId::lblPrevi
 void Kelvaron::lblNavody_Click() { categoryClick(categoryOf(ControlId::lblNavody)); }
 void Kelvaron::lblhardware_Click() { categoryClick(categoryOf(ControlId::lblhardware)); }
 void Kelvaron::lblStory_Click() { categoryClick(categoryOf(ControlId::lblStory)); }
+// clang-format on

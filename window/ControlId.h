@@ -5,6 +5,7 @@
 // front-to-back order (the first lies in front of all that follow, Image1
 // lies behind everything); the windowed controls follow in tab order and are
 // always drawn above labels and pictures.
+// clang-format off
 enum class ControlId : int {
     lblvek, lblvek1, imgJa, lblmail, imgObr, lblCislo, lblNazev,
     imgVybrani2_Trainery, lblTrainery, imgVybrani1_Trainery, imgNajeti_Trainery,
@@ -24,6 +25,7 @@ enum class ControlId : int {
     txthledat, lstSeznam, optSearchType1, optSearchType0,
     Count
 };
+// clang-format on
 
 constexpr std::size_t kControlCount = static_cast<std::size_t>(ControlId::Count);
 

@@ -15,6 +15,7 @@ constexpr Weight Bold = Weight::Bold;
 constexpr Weight Regular = Weight::Regular;
 
 // Front to back, then the windowed controls in tab order.
+// clang-format off
 constexpr std::array<Control, kControlCount> kControls = {{
     label(ControlId::lblvek, "lblvek", "Věk:", {4560, 3000, 1695, 255}, {9.75, Bold}, kYellow, Qt::AlignLeft, Pointer::Arrow, AtStart::Hidden),
     label(ControlId::lblvek1, "lblvek1", "15 let", {6240, 3000, 735, 255}, {9.75, Regular}, kWhite, Qt::AlignLeft, Pointer::Arrow, AtStart::Hidden),
@@ -90,6 +91,7 @@ constexpr std::array<Control, kControlCount> kControls = {{
     optionButton(ControlId::optSearchType1, "optSearchType(1)", "First matching", {0, 3240, 1455, 255}, AtStart::Hidden),
     optionButton(ControlId::optSearchType0, "optSearchType(0)", "Exact match", {0, 3480, 1455, 255}, AtStart::Hidden),
 }};
+// clang-format on
 
 constexpr bool inControlIdOrder()
 {

@@ -16,6 +16,7 @@ void Kelvaron::menuLabelHover(const Category& row)
         hideControl((&row + 1)->hoverBar);
 }
 
+// clang-format off
 void Kelvaron::lblDemoverze_MouseMove() { menuLabelHover(categoryOf(ControlId::lblDemoverze)); }
 void Kelvaron::lblPlne_MouseMove() { menuLabelHover(categoryOf(ControlId::lblPlne)); }
 void Kelvaron::lblTipy_MouseMove() { menuLabelHover(categoryOf(ControlId::lblTipy)); }
@@ -26,6 +27,7 @@ void Kelvaron::lblPreview_MouseMove() { menuLabelHover(categoryOf(ControlId::lbl
 void Kelvaron::lblNavody_MouseMove() { menuLabelHover(categoryOf(ControlId::lblNavody)); }
 void Kelvaron::lblhardware_MouseMove() { menuLabelHover(categoryOf(ControlId::lblhardware)); }
 void Kelvaron::lblStory_MouseMove() { menuLabelHover(categoryOf(ControlId::lblStory)); }
+// clang-format on
 
 void Kelvaron::lblInfo_MouseMove()
 {
@@ -39,9 +41,18 @@ void Kelvaron::lblKonec_MouseMove()
     hideControl(ControlId::imgInfo);
 }
 
-void Kelvaron::lblTarkun_MouseMove() { showControl(ControlId::imgTarkun); }
-void Kelvaron::lblwww_MouseMove() { showControl(ControlId::imgWWW); }
-void Kelvaron::lblmail_MouseMove() { label(ControlId::lblmail)->setOpaque(true); }
+void Kelvaron::lblTarkun_MouseMove()
+{
+    showControl(ControlId::imgTarkun);
+}
+void Kelvaron::lblwww_MouseMove()
+{
+    showControl(ControlId::imgWWW);
+}
+void Kelvaron::lblmail_MouseMove()
+{
+    label(ControlId::lblmail)->setOpaque(true);
+}
 
 void Kelvaron::Image1_MouseMove()
 {

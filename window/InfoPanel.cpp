@@ -12,17 +12,17 @@ void Kelvaron::lblInfo_Click()
     // (hiding the list would also pass it on to the search box first).
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
-    for (ControlId id : {ControlId::lstSeznam, ControlId::lblNazev, ControlId::lblCislo, ControlId::lblCelkem,
-                         ControlId::lblKolik, ControlId::txthledat, ControlId::lblHledany, ControlId::imgObr,
-                         ControlId::lblmail})
+    for (ControlId id :
+         {ControlId::lstSeznam, ControlId::lblNazev, ControlId::lblCislo, ControlId::lblCelkem, ControlId::lblKolik,
+          ControlId::txthledat, ControlId::lblHledany, ControlId::imgObr, ControlId::lblmail})
         hideControl(id);
     for (const Category& row : categories()) {
         hideControl(row.selectionBar);
         hideControl(row.selectionMarker);
     }
-    for (ControlId id : {ControlId::imgLogo, ControlId::lblNaprogramoval, ControlId::lblPelmo, ControlId::imgJa,
-                         ControlId::lblvek, ControlId::lblvek1, ControlId::lblvytvoreno, ControlId::lblvisual,
-                         ControlId::lblverze, ControlId::lblVerze1, ControlId::lblNavrhy, ControlId::lblTarkun,
-                         ControlId::lblkelvaron, ControlId::lblwww})
+    for (ControlId id :
+         {ControlId::imgLogo, ControlId::lblNaprogramoval, ControlId::lblPelmo, ControlId::imgJa, ControlId::lblvek,
+          ControlId::lblvek1, ControlId::lblvytvoreno, ControlId::lblvisual, ControlId::lblverze, ControlId::lblVerze1,
+          ControlId::lblNavrhy, ControlId::lblTarkun, ControlId::lblkelvaron, ControlId::lblwww})
         showControl(id);
 }

@@ -25,7 +25,8 @@ QFont fontOf(const design::Font& wanted)
 
 }  // namespace
 
-Kelvaron::Kelvaron(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+Kelvaron::Kelvaron(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     // Before anything asks how the window reads (setting its title does).
     installAccessibleControls();
@@ -82,9 +83,7 @@ void Kelvaron::createControls()
             widget = txthledat_ = new TextBox(this);
             widget->setFont(fontOf(row.font));
             break;
-        case design::Kind::ListBox:
-            widget = lstSeznam_ = new platform::ListBox(this);
-            break;
+        case design::Kind::ListBox: widget = lstSeznam_ = new platform::ListBox(this); break;
         case design::Kind::OptionButton: {
             auto* button = new QRadioButton(QString::fromUtf8(row.caption), this);
             button->setFont(fontOf(row.font));

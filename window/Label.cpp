@@ -6,7 +6,8 @@
 #include <QPainter>
 #include <QTextOption>
 
-Label::Label(QWidget* parent) : QWidget(parent)
+Label::Label(QWidget* parent)
+    : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
 }

@@ -14,7 +14,7 @@ constexpr int kWindowStyle = 2;
 QString Kelvaron::mailCommand()
 {
     return QStringLiteral("start mailto:") + QString::fromUtf8(AuthorMailAddress)
-        + QStringLiteral("?subject=Návrh_na_vylepšení");
+           + QStringLiteral("?subject=Návrh_na_vylepšení");
 }
 
 QString Kelvaron::webCommand()
@@ -30,8 +30,17 @@ void Kelvaron::runLink(const QString& commandLine)
 }
 
 // The mail link: a new message to the author in the user's mail program.
-void Kelvaron::lblTarkun_Click() { runLink(mailCommand()); }
-void Kelvaron::lblmail_Click() { lblTarkun_Click(); }
+void Kelvaron::lblTarkun_Click()
+{
+    runLink(mailCommand());
+}
+void Kelvaron::lblmail_Click()
+{
+    lblTarkun_Click();
+}
 
 // The web link: the magazine's web site in the user's browser.
-void Kelvaron::lblwww_Click() { runLink(webCommand()); }
+void Kelvaron::lblwww_Click()
+{
+    runLink(webCommand());
+}

@@ -2,7 +2,8 @@
 
 #include <QPainter>
 
-Picture::Picture(QWidget* parent) : QWidget(parent)
+Picture::Picture(QWidget* parent)
+    : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
 }

@@ -2,7 +2,8 @@
 
 #include <QKeyEvent>
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent)
+TextBox::TextBox(QWidget* parent)
+    : QLineEdit(parent)
 {
 }
 

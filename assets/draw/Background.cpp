@@ -17,7 +17,7 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 
-void paintLeftStrip(QPainter &p)
+void paintLeftStrip(QPainter& p)
 {
     p.fillRect(QRect(0, 0, kStripWidth, kHeight), kStrip);
     p.fillRect(QRect(kDoubleLineX1 + 1, 0, kDoubleLineX2 - kDoubleLineX1 - 1, kHeight), QColor(8, 10, 88));
@@ -69,7 +69,7 @@ QPainterPath listAreaPath()
     return shape.simplified();
 }
 
-void paintSlate(QPainter &p, const QPainterPath &shape)
+void paintSlate(QPainter& p, const QPainterPath& shape)
 {
     // A light line below and right of the shape makes it look set into the
     // panel; a dark rim, then the flat slate inside it.
@@ -81,11 +81,11 @@ void paintSlate(QPainter &p, const QPainterPath &shape)
     p.drawPath(shape);
 }
 
-void paintPanel(QPainter &p)
+void paintPanel(QPainter& p)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF panel(278, 46, 334, 386);   // to x 612, y 432
+    const QRectF panel(278, 46, 334, 386);  // to x 612, y 432
 
     // Drop shadow on the navy ground.
     p.setPen(Qt::NoPen);
@@ -107,7 +107,7 @@ void paintPanel(QPainter &p)
 
     // Header strip under the search caption and the search box.
     QPainterPath strip;
-    strip.addRoundedRect(QRectF(284, 54, 322, 36), 9, 9);   // to x 606, y 90
+    strip.addRoundedRect(QRectF(284, 54, 322, 36), 9, 9);  // to x 606, y 90
     paintSlate(p, strip);
 
     // List area with its column header row and the notch below.
@@ -117,7 +117,7 @@ void paintPanel(QPainter &p)
     p.fillRect(QRectF(292, 122, 306, 1), QColor(120, 134, 170));
 
     // Two small screws in the grey beside the notch.
-    for (const QPointF &c : {QPointF(292, 418), QPointF(428, 418)}) {
+    for (const QPointF& c : {QPointF(292, 418), QPointF(428, 418)}) {
         p.setPen(QPen(QColor(110, 114, 130), 1.0));
         p.setBrush(QColor(226, 228, 234));
         p.drawEllipse(c, 2.6, 2.6);
@@ -127,7 +127,7 @@ void paintPanel(QPainter &p)
 
 // A red bar with a darker rim, a lighter line along its top and a flat
 // middle for the white texts laid over it.
-void paintRedBar(QPainter &p, const QRectF &bar, bool openRight)
+void paintRedBar(QPainter& p, const QRectF& bar, bool openRight)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -159,7 +159,7 @@ void paintRedBar(QPainter &p, const QRectF &bar, bool openRight)
     p.restore();
 }
 
-} // namespace
+}  // namespace
 
 QImage drawBackground()
 {
@@ -183,4 +183,4 @@ QImage drawBackground()
     return image;
 }
 
-} // namespace kvart
+}  // namespace kvart

@@ -11,33 +11,16 @@ namespace kvart {
 namespace {
 
 // '#' black, 'o' white, anything else transparent.
-constexpr std::array<const char *, 23> kHand{
-    "                    ",
-    "     ###            ",
-    "    #ooo#           ",
-    "    #ooo#           ",
-    "    #ooo#           ",
-    "    #ooo#           ",
-    "    #ooo#           ",
-    "    #ooo####        ",
-    "    #ooo#ooo###     ",
-    "    #ooo#ooo#oo###  ",
-    "    #ooo#ooo#oo#oo# ",
-    " ## #ooo#ooo#oo#oo# ",
-    "#oo##ooooooooooooo# ",
-    "#ooo#ooooooooooooo# ",
-    " #oo#ooooooooooooo# ",
-    " #oooooooooooooooo# ",
-    "  #ooooooooooooooo# ",
-    "   #oooooooooooooo# ",
-    "    #oooooooooooo#  ",
-    "    #oooooooooooo#  ",
-    "     #oooooooooo#   ",
-    "     ############   ",
-    "                    ",
+constexpr std::array<const char*, 23> kHand{
+    "                    ", "     ###            ", "    #ooo#           ", "    #ooo#           ",
+    "    #ooo#           ", "    #ooo#           ", "    #ooo#           ", "    #ooo####        ",
+    "    #ooo#ooo###     ", "    #ooo#ooo#oo###  ", "    #ooo#ooo#oo#oo# ", " ## #ooo#ooo#oo#oo# ",
+    "#oo##ooooooooooooo# ", "#ooo#ooooooooooooo# ", " #oo#ooooooooooooo# ", " #oooooooooooooooo# ",
+    "  #ooooooooooooooo# ", "   #oooooooooooooo# ", "    #oooooooooooo#  ", "    #oooooooooooo#  ",
+    "     #oooooooooo#   ", "     ############   ", "                    ",
 };
 
-} // namespace
+}  // namespace
 
 QImage drawHandCursor()
 {
@@ -55,4 +38,4 @@ QImage drawHandCursor()
     return image;
 }
 
-} // namespace kvart
+}  // namespace kvart

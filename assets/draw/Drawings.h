@@ -19,7 +19,7 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points);
 QImage drawBackground();
 
 // Menu tabs and knobs on the background (menu bars file).
-void paintMenuTabs(QPainter &p);
+void paintMenuTabs(QPainter& p);
 
 // The pictures laid over a menu tab: hover bar and selection bar 148 x 24,
 // selection marker 11 x 11; and the plum highlight 65 x 16.
@@ -31,8 +31,8 @@ QImage drawHighlight();
 // The title logo: the name "Kelvaron" over a yellow underline, fitted to
 // the given rectangle (title logo file). The background shows it with
 // "databáze" below; the logo picture, 151 x 57, with "DATABÁZE".
-void paintKelvaronName(QPainter &p, const QRectF &box);
-void paintBackgroundTitle(QPainter &p);
+void paintKelvaronName(QPainter& p, const QRectF& box);
+void paintBackgroundTitle(QPainter& p);
 QImage drawLogo();
 
 // Start picture, 264 x 204.
@@ -48,4 +48,4 @@ QImage drawIcon();
 // Hand cursor, 32 x 32: black, white and transparent only. Hot spot (6, 1).
 QImage drawHandCursor();
 
-} // namespace kvart
+}  // namespace kvart

@@ -20,13 +20,13 @@ constexpr int kSize = 32;
 // Entry 0 is transparent; the others are the standard 16 colours without
 // olive, which the drawing does not use.
 const std::array<QRgb, 16> kIconPalette{
-    qRgba(0, 0, 0, 0),     qRgb(0, 0, 0),       qRgb(128, 0, 0),     qRgb(0, 128, 0),
-    qRgb(0, 0, 128),       qRgb(128, 0, 128),   qRgb(0, 128, 128),   qRgb(192, 192, 192),
-    qRgb(128, 128, 128),   qRgb(255, 0, 0),     qRgb(0, 255, 0),     qRgb(255, 255, 0),
-    qRgb(0, 0, 255),       qRgb(255, 0, 255),   qRgb(0, 255, 255),   qRgb(255, 255, 255),
+    qRgba(0, 0, 0, 0),   qRgb(0, 0, 0),     qRgb(128, 0, 0),   qRgb(0, 128, 0),
+    qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+    qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+    qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255),
 };
 
-void paintBox(QPainter &p)
+void paintBox(QPainter& p)
 {
     const QPen edge(QColor(0, 0, 0), 1.0);
     p.setPen(edge);
@@ -48,7 +48,7 @@ void paintBox(QPainter &p)
     p.drawLine(QPointF(14.5, 23), QPointF(14.5, 29));
 }
 
-void paintDisc(QPainter &p)
+void paintDisc(QPainter& p)
 {
     const QPointF c(16.5, 8.5);
     const double r = 8.0;
@@ -106,7 +106,7 @@ int nearestEntry(QRgb colour)
     return best;
 }
 
-} // namespace
+}  // namespace
 
 QImage drawIcon()
 {
@@ -130,4 +130,4 @@ QImage drawIcon()
     return icon;
 }
 
-} // namespace kvart
+}  // namespace kvart

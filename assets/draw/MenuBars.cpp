@@ -20,14 +20,13 @@ constexpr int kLine1 = kDoubleLineX1 - kBarLeft;
 constexpr int kLine2 = kDoubleLineX2 - kBarLeft;
 constexpr int kEndLine = kBarWidth - 5;
 
-struct BarColours
-{
+struct BarColours {
     QColor body;
     QColor ends;
     QColor between;
 };
 
-void paintBarPattern(QPainter &p, const QRect &bar, const BarColours &c)
+void paintBarPattern(QPainter& p, const QRect& bar, const BarColours& c)
 {
     p.fillRect(bar, c.body);
     p.fillRect(QRect(bar.left(), bar.top(), kLine1, bar.height()), c.ends);
@@ -38,7 +37,7 @@ void paintBarPattern(QPainter &p, const QRect &bar, const BarColours &c)
     p.fillRect(QRect(bar.left() + kEndLine + 1, bar.top(), bar.width() - kEndLine - 1, bar.height()), c.ends);
 }
 
-QImage drawBar(const BarColours &c)
+QImage drawBar(const BarColours& c)
 {
     QImage image(kBarWidth, kBarHeight, QImage::Format_RGB32);
     QPainter p(&image);
@@ -52,9 +51,9 @@ QPointF knobCentre(int row)
     return QPointF(kMarkerLeft + kMarkerSize / 2.0, kMarkerTops[size_t(row)] + kMarkerSize / 2.0);
 }
 
-} // namespace
+}  // namespace
 
-void paintMenuTabs(QPainter &p)
+void paintMenuTabs(QPainter& p)
 {
     p.save();
     for (size_t row = 0; row < kRowTops.size(); ++row) {
@@ -71,8 +70,7 @@ void paintMenuTabs(QPainter &p)
         p.fillRect(QRect(tab.left() + kEndLine + 1, tab.top(), tab.width() - kEndLine - 1, tab.height()),
                    QColor(0, 0, 20, 110));
         // A faint light top edge gives the tab some body.
-        p.fillRect(QRect(tab.left() + kLine2 + 1, tab.top(), kEndLine - kLine2 - 1, 1),
-                   QColor(255, 255, 255, 34));
+        p.fillRect(QRect(tab.left() + kLine2 + 1, tab.top(), kEndLine - kLine2 - 1, 1), QColor(255, 255, 255, 34));
 
         // The thin line between this tab and the next one of its block.
         const bool lastOfBlock = row == 4 || row == 9;
@@ -124,4 +122,4 @@ QImage drawHighlight()
     return image;
 }
 
-} // namespace kvart
+}  // namespace kvart

@@ -15,7 +15,7 @@ namespace kvart {
 
 namespace {
 
-bool makeParentDir(const QString &path)
+bool makeParentDir(const QString& path)
 {
     const QString dir = QFileInfo(path).absolutePath();
     if (QDir().mkpath(dir))
@@ -24,40 +24,38 @@ bool makeParentDir(const QString &path)
     return false;
 }
 
-bool writeWith(QImageWriter &writer, const QImage &image, const QString &path)
+bool writeWith(QImageWriter& writer, const QImage& image, const QString& path)
 {
     if (writer.write(image))
         return true;
-    std::fprintf(stderr, "kv_draw_assets: cannot write %s: %s\n", qPrintable(path),
-                 qPrintable(writer.errorString()));
+    std::fprintf(stderr, "kv_draw_assets: cannot write %s: %s\n", qPrintable(path), qPrintable(writer.errorString()));
     return false;
 }
 
-void putU16(QByteArray &out, quint16 v)
+void putU16(QByteArray& out, quint16 v)
 {
     const quint16 le = qToLittleEndian(v);
-    out.append(reinterpret_cast<const char *>(&le), 2);
+    out.append(reinterpret_cast<const char*>(&le), 2);
 }
 
-void putU32(QByteArray &out, quint32 v)
+void putU32(QByteArray& out, quint32 v)
 {
     const quint32 le = qToLittleEndian(v);
-    out.append(reinterpret_cast<const char *>(&le), 4);
+    out.append(reinterpret_cast<const char*>(&le), 4);
 }
 
-bool writeFile(const QByteArray &bytes, const QString &path)
+bool writeFile(const QByteArray& bytes, const QString& path)
 {
     QFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
         return true;
-    std::fprintf(stderr, "kv_draw_assets: cannot write %s: %s\n", qPrintable(path),
-                 qPrintable(file.errorString()));
+    std::fprintf(stderr, "kv_draw_assets: cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
     return false;
 }
 
-} // namespace
+}  // namespace
 
-bool saveJpeg(const QImage &image, const QString &path)
+bool saveJpeg(const QImage& image, const QString& path)
 {
     if (!makeParentDir(path))
         return false;
@@ -66,7 +64,7 @@ bool saveJpeg(const QImage &image, const QString &path)
     return writeWith(writer, image.convertToFormat(QImage::Format_RGB32), path);
 }
 
-bool savePng(const QImage &image, const QString &path)
+bool savePng(const QImage& image, const QString& path)
 {
     if (!makeParentDir(path))
         return false;
@@ -74,7 +72,7 @@ bool savePng(const QImage &image, const QString &path)
     return writeWith(writer, image, path);
 }
 
-bool saveIcon16(const QImage &image, const QString &path)
+bool saveIcon16(const QImage& image, const QString& path)
 {
     const int w = image.width();
     const int h = image.height();
@@ -150,7 +148,7 @@ bool saveIcon16(const QImage &image, const QString &path)
     return writeFile(out, path);
 }
 
-bool savePixels(const QString &source, const QString &path)
+bool savePixels(const QString& source, const QString& path)
 {
     QImageReader reader(source);
     const QImage image = reader.read();
@@ -162,8 +160,8 @@ bool savePixels(const QString &source, const QString &path)
     // Any other format would be converted when the picture is shown; the
     // file has to hold exactly what the reader gives.
     if (!pixelfile::isStorable(image.format())) {
-        std::fprintf(stderr, "kv_draw_assets: %s reads back as image format %d, not a 32-bit one\n",
-                     qPrintable(source), int(image.format()));
+        std::fprintf(stderr, "kv_draw_assets: %s reads back as image format %d, not a 32-bit one\n", qPrintable(source),
+                     int(image.format()));
         return false;
     }
     if (!makeParentDir(path))
@@ -177,11 +175,11 @@ bool savePixels(const QString &source, const QString &path)
     putU32(out, quint32(w * 4));
     putU32(out, quint32(image.format()));
     for (int y = 0; y < h; ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < w; ++x)
             putU32(out, line[x]);
     }
     return writeFile(out, path);
 }
 
-} // namespace kvart
+}  // namespace kvart

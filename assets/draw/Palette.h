@@ -57,4 +57,4 @@ inline const QColor kLogoYellow{255, 214, 0};
 inline const QColor kLogoWhite{255, 255, 255};
 inline const QColor kLogoOutlineRed{208, 7, 0};
 
-} // namespace kvart
+}  // namespace kvart

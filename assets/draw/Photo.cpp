@@ -21,7 +21,7 @@ const QColor kSkin(232, 190, 158);
 const QColor kSkinShade(196, 146, 116);
 const QColor kHair(70, 44, 28);
 
-void paintBackdrop(QPainter &p)
+void paintBackdrop(QPainter& p)
 {
     QRadialGradient backdrop(QPointF(22, 24), 46);
     backdrop.setColorAt(0.0, QColor(168, 184, 206));
@@ -29,7 +29,7 @@ void paintBackdrop(QPainter &p)
     p.fillRect(QRectF(0, 0, kWidth, kHeight), backdrop);
 }
 
-void paintShoulders(QPainter &p)
+void paintShoulders(QPainter& p)
 {
     QPainterPath body;
     body.moveTo(-2, kHeight + 2);
@@ -76,7 +76,7 @@ void paintShoulders(QPainter &p)
     p.drawPath(vee);
 }
 
-void paintHead(QPainter &p)
+void paintHead(QPainter& p)
 {
     // Ears first, the face over them.
     p.setPen(Qt::NoPen);
@@ -141,7 +141,7 @@ void paintHead(QPainter &p)
     p.drawPath(mouth);
 }
 
-} // namespace
+}  // namespace
 
 QImage drawPhoto()
 {
@@ -156,4 +156,4 @@ QImage drawPhoto()
     return large.scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-} // namespace kvart
+}  // namespace kvart

@@ -7,7 +7,7 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points)
 {
     QPainterPath path;
     bool first = true;
-    for (const QPointF &pt : points) {
+    for (const QPointF& pt : points) {
         if (first)
             path.moveTo(pt);
         else
@@ -18,4 +18,4 @@ QPainterPath polygonPath(std::initializer_list<QPointF> points)
     return path;
 }
 
-} // namespace kvart
+}  // namespace kvart

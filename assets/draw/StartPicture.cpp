@@ -21,7 +21,7 @@ constexpr int kWidth = 264;
 constexpr int kHeight = 204;
 const QRectF kCanvas(6, 6, kWidth - 12, kHeight - 12);
 
-void paintSky(QPainter &p)
+void paintSky(QPainter& p)
 {
     QLinearGradient sky(0, kCanvas.top(), 0, kCanvas.bottom());
     sky.setColorAt(0.00, QColor(8, 12, 54));
@@ -54,7 +54,7 @@ void paintSky(QPainter &p)
     }
 }
 
-void paintPlanets(QPainter &p)
+void paintPlanets(QPainter& p)
 {
     // The large ringed planet at the upper left, lit from the glow.
     const QPointF c(58, 50);
@@ -129,25 +129,47 @@ void paintPlanets(QPainter &p)
     p.drawEllipse(QPointF(238, 61), 4, 4);
 }
 
-void paintRidges(QPainter &p)
+void paintRidges(QPainter& p)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 60, 96, 200));
-    p.drawPath(polygonPath({{6, 150}, {26, 138}, {44, 142}, {70, 126}, {92, 136}, {112, 128}, {134, 140},
-                            {160, 132}, {190, 144}, {214, 130}, {236, 138}, {258, 128}, {258, 198}, {6, 198}}));
+    p.drawPath(polygonPath({{6, 150},
+                            {26, 138},
+                            {44, 142},
+                            {70, 126},
+                            {92, 136},
+                            {112, 128},
+                            {134, 140},
+                            {160, 132},
+                            {190, 144},
+                            {214, 130},
+                            {236, 138},
+                            {258, 128},
+                            {258, 198},
+                            {6, 198}}));
     p.setBrush(QColor(58, 36, 88, 230));
-    p.drawPath(polygonPath({{6, 160}, {30, 152}, {52, 158}, {78, 146}, {104, 156}, {140, 150}, {170, 160},
-                            {204, 150}, {232, 158}, {258, 148}, {258, 198}, {6, 198}}));
+    p.drawPath(polygonPath({{6, 160},
+                            {30, 152},
+                            {52, 158},
+                            {78, 146},
+                            {104, 156},
+                            {140, 150},
+                            {170, 160},
+                            {204, 150},
+                            {232, 158},
+                            {258, 148},
+                            {258, 198},
+                            {6, 198}}));
 }
 
 QPainterPath peakPath()
 {
-    return polygonPath({{6, 198}, {6, 176}, {28, 166}, {50, 158}, {70, 146}, {88, 134}, {102, 122}, {114, 108},
-                        {124, 98}, {132, 88}, {138, 80}, {145, 75}, {152, 73}, {160, 74}, {166, 79}, {172, 88},
+    return polygonPath({{6, 198},  {6, 176},   {28, 166},  {50, 158},  {70, 146},  {88, 134},  {102, 122}, {114, 108},
+                        {124, 98}, {132, 88},  {138, 80},  {145, 75},  {152, 73},  {160, 74},  {166, 79},  {172, 88},
                         {182, 97}, {194, 108}, {206, 120}, {222, 132}, {240, 142}, {258, 150}, {258, 198}});
 }
 
-void paintPeak(QPainter &p)
+void paintPeak(QPainter& p)
 {
     const QPainterPath peak = peakPath();
     QLinearGradient rock(120, 70, 170, 200);
@@ -203,7 +225,7 @@ void paintPeak(QPainter &p)
     p.drawPath(rim);
 }
 
-void paintFigure(QPainter &p)
+void paintFigure(QPainter& p)
 {
     // A warm halo behind the figure lifts it off the dark upper sky.
     QRadialGradient halo(QPointF(153, 44), 44);
@@ -317,8 +339,14 @@ void paintFigure(QPainter &p)
     p.drawPath(shield);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 160, 50));
-    p.drawPath(polygonPath({{-13, -30}, {-11.8, -26.4}, {-9.6, -25.6}, {-11.8, -24.8}, {-13, -20},
-                            {-14.2, -24.8}, {-16.4, -25.6}, {-14.2, -26.4}}));
+    p.drawPath(polygonPath({{-13, -30},
+                            {-11.8, -26.4},
+                            {-9.6, -25.6},
+                            {-11.8, -24.8},
+                            {-13, -20},
+                            {-14.2, -24.8},
+                            {-16.4, -25.6},
+                            {-14.2, -26.4}}));
 
     // Orange rim light on the edges that face the glow.
     p.setPen(QPen(rimLight, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -338,7 +366,7 @@ void paintFigure(QPainter &p)
     p.restore();
 }
 
-void paintTitleLine(QPainter &p)
+void paintTitleLine(QPainter& p)
 {
     // A dark band across the middle keeps the title readable over the sky.
     QLinearGradient band(0, 92, 0, 120);
@@ -372,7 +400,7 @@ void paintTitleLine(QPainter &p)
     p.drawPath(yellowPart);
 }
 
-void paintGameLogo(QPainter &p)
+void paintGameLogo(QPainter& p)
 {
     QFont font(QStringLiteral("Liberation Serif"));
     font.setPixelSize(30);
@@ -419,7 +447,7 @@ void paintGameLogo(QPainter &p)
     p.drawLine(QPointF(sx + w + 6, 189.5), QPointF(sx + w + 30, 189.5));
 }
 
-void paintFrame(QPainter &p)
+void paintFrame(QPainter& p)
 {
     // Gilded frame: dark outer line, a bronze moulding, a light inner bevel
     // and a dark line against the painting.
@@ -443,7 +471,7 @@ void paintFrame(QPainter &p)
     p.drawRect(kCanvas.adjusted(-0.5, -0.5, 0.5, 0.5));
 }
 
-} // namespace
+}  // namespace
 
 QImage drawStartPicture()
 {
@@ -465,4 +493,4 @@ QImage drawStartPicture()
     return image;
 }
 
-} // namespace kvart
+}  // namespace kvart

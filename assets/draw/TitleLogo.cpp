@@ -28,22 +28,21 @@ QFont nameFont(double pixelSize)
 
 // The swash under the name: thick under the middle of the word, thinning to
 // points at both ends, slightly rising to the right.
-QPainterPath underline(const QRectF &r)
+QPainterPath underline(const QRectF& r)
 {
     QPainterPath path;
     path.moveTo(r.left(), r.bottom() - r.height() * 0.10);
-    path.cubicTo(r.left() + r.width() * 0.30, r.top() + r.height() * 0.35,
-                 r.left() + r.width() * 0.65, r.top(), r.right(), r.top());
-    path.cubicTo(r.left() + r.width() * 0.70, r.top() + r.height() * 0.90,
-                 r.left() + r.width() * 0.30, r.bottom() + r.height() * 0.10, r.left(),
-                 r.bottom() - r.height() * 0.10);
+    path.cubicTo(r.left() + r.width() * 0.30, r.top() + r.height() * 0.35, r.left() + r.width() * 0.65, r.top(),
+                 r.right(), r.top());
+    path.cubicTo(r.left() + r.width() * 0.70, r.top() + r.height() * 0.90, r.left() + r.width() * 0.30,
+                 r.bottom() + r.height() * 0.10, r.left(), r.bottom() - r.height() * 0.10);
     path.closeSubpath();
     return path;
 }
 
-} // namespace
+}  // namespace
 
-void paintKelvaronName(QPainter &p, const QRectF &box)
+void paintKelvaronName(QPainter& p, const QRectF& box)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -64,8 +63,7 @@ void paintKelvaronName(QPainter &p, const QRectF &box)
 
     // Swash just under the letters, a little wider than the word.
     const double thickness = box.height() * 0.24;
-    const QRectF swash(pb.left() - box.width() * 0.03, pb.bottom() + box.height() * 0.02, pb.width() * 1.05,
-                       thickness);
+    const QRectF swash(pb.left() - box.width() * 0.03, pb.bottom() + box.height() * 0.02, pb.width() * 1.05, thickness);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 110));
     p.drawPath(underline(swash).translated(1.5, 1.5));
@@ -81,7 +79,7 @@ void paintKelvaronName(QPainter &p, const QRectF &box)
     p.restore();
 }
 
-void paintBackgroundTitle(QPainter &p)
+void paintBackgroundTitle(QPainter& p)
 {
     paintKelvaronName(p, QRectF(14, 10, 206, 52));
 
@@ -136,4 +134,4 @@ QImage drawLogo()
     return image;
 }
 
-} // namespace kvart
+}  // namespace kvart

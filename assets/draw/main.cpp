@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <functional>
 
-int main(int argc, char **argv)
+int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     const QStringList args = QGuiApplication::arguments();
@@ -25,9 +25,8 @@ int main(int argc, char **argv)
     }
     const QDir out(args.at(1));
 
-    struct Picture
-    {
-        const char *name;
+    struct Picture {
+        const char* name;
         std::function<QImage()> draw;
     };
     const Picture pictures[] = {
@@ -42,17 +41,17 @@ int main(int argc, char **argv)
     };
 
     bool ok = true;
-    for (const Picture &picture : pictures) {
+    for (const Picture& picture : pictures) {
         const QString name = QString::fromLatin1(picture.name);
         const QString jpeg = out.filePath(QStringLiteral("pictures/%1.jpg").arg(name));
         ok = kvart::saveJpeg(picture.draw(), jpeg)
-            && kvart::savePixels(jpeg, out.filePath(QStringLiteral("pixels/%1.rgb").arg(name))) && ok;
+             && kvart::savePixels(jpeg, out.filePath(QStringLiteral("pixels/%1.rgb").arg(name))) && ok;
     }
     const QString icon = out.filePath(QStringLiteral("icons/kelvaron.ico"));
     ok = kvart::saveIcon16(kvart::drawIcon(), icon)
-        && kvart::savePixels(icon, out.filePath(QStringLiteral("pixels/icon.argb"))) && ok;
+         && kvart::savePixels(icon, out.filePath(QStringLiteral("pixels/icon.argb"))) && ok;
     const QString cursor = out.filePath(QStringLiteral("cursors/hand.png"));
     ok = kvart::savePng(kvart::drawHandCursor(), cursor)
-        && kvart::savePixels(cursor, out.filePath(QStringLiteral("pixels/hand.argb"))) && ok;
+         && kvart::savePixels(cursor, out.filePath(QStringLiteral("pixels/hand.argb"))) && ok;
     return ok ? 0 : 1;
 }

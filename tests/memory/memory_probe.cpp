@@ -89,8 +89,8 @@ int main(int argc, char* argv[])
         window.settle();
         const QStringList reports = window.errors().mid(reportsBefore);
         const long peak = statusKiB("VmHWM:");
-        std::printf("%s entries=%d rss=%ld peak=%ld report=%s\n", argv[i], list.listCount(), statusKiB("VmRSS:"),
-                    peak, reports.isEmpty() ? "-" : qPrintable(reports.join(QLatin1Char(' '))));
+        std::printf("%s entries=%d rss=%ld peak=%ld report=%s\n", argv[i], list.listCount(), statusKiB("VmRSS:"), peak,
+                    reports.isEmpty() ? "-" : qPrintable(reports.join(QLatin1Char(' '))));
         std::fflush(stdout);
     }
     return 0;

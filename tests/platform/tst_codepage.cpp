@@ -6,8 +6,7 @@
 
 using namespace platform;
 
-class TestCodePage : public QObject
-{
+class TestCodePage : public QObject {
     Q_OBJECT
 
 private slots:
@@ -24,6 +23,7 @@ void TestCodePage::toCodePage_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
 
+    // clang-format off
     QTest::newRow("ascii") << QStringLiteral("Doom 2") << QByteArray("Doom 2");
     QTest::newRow("czech") << QStringLiteral("Česká škoda Žluťoučký kůň")
                            << QByteArray("\xC8\x65sk\xE1 \x9Akoda \x8Elu\x9Dou\xE8k\xFD k\xF9\xF2");
@@ -35,6 +35,7 @@ void TestCodePage::toCodePage_data()
     QTest::newRow("lone high surrogate -> replacement") << QStringLiteral("a") + QChar(0xD83D) << QByteArray("a\x1A");
     QTest::newRow("lone low surrogate -> replacement") << QChar(0xDE00) + QStringLiteral("b") << QByteArray("\x1A" "b");
     QTest::newRow("empty") << QString() << QByteArray("");
+    // clang-format on
 }
 
 void TestCodePage::toCodePage()

@@ -9,8 +9,7 @@
 
 using namespace platform;
 
-class TestFileName : public QObject
-{
+class TestFileName : public QObject {
     Q_OBJECT
 
 private slots:
@@ -33,7 +32,8 @@ void TestFileName::decodes_data()
         return s;
     };
     QTest::newRow("ASCII") << QByteArray("/opt/kv/Data") << QStringLiteral("/opt/kv/Data");
-    QTest::newRow("Czech in UTF-8") << QByteArray("/home/jan/Hry a Databáze") << QStringLiteral("/home/jan/Hry a Databáze");
+    QTest::newRow("Czech in UTF-8") << QByteArray("/home/jan/Hry a Databáze")
+                                    << QStringLiteral("/home/jan/Hry a Databáze");
     QTest::newRow("outside the BMP") << QByteArray("/x/\xF0\x9F\x98\x80") << QStringLiteral("/x/\U0001F600");
     QTest::newRow("code page 1250 bytes") << QByteArray("/mnt/Datab\xE1ze") << "/mnt/Datab" + escaped({0xE1}) + "ze";
     QTest::newRow("a sequence cut short") << QByteArray("a\xC4") << "a" + escaped({0xC4});
@@ -74,8 +74,8 @@ void TestFileName::folderOfTheExecutable_data()
     QTest::addColumn<QByteArray>("folder");
     QTest::newRow("a folder") << QByteArray("/opt/kv/kvdatabaze") << QByteArray("/opt/kv");
     QTest::newRow("the root folder") << QByteArray("/kvdatabaze") << QByteArray("/");
-    QTest::newRow("a name that is no UTF-8") << QByteArray("/mnt/star\xE9 hry/kvdatabaze")
-                                             << QByteArray("/mnt/star\xE9 hry");
+    QTest::newRow("a name that is no UTF-8")
+        << QByteArray("/mnt/star\xE9 hry/kvdatabaze") << QByteArray("/mnt/star\xE9 hry");
     QTest::newRow("a relative path") << QByteArray("kvdatabaze") << QByteArray();
     QTest::newRow("nothing") << QByteArray() << QByteArray();
 }

@@ -23,8 +23,7 @@ void fill(ListBox& list, int count)
 
 }  // namespace
 
-class TestListBox : public QObject
-{
+class TestListBox : public QObject {
     Q_OBJECT
 
 private slots:

@@ -53,8 +53,7 @@ int openDescriptors()
 
 }  // namespace
 
-class TestSequentialFile : public QObject
-{
+class TestSequentialFile : public QObject {
     Q_OBJECT
 
 private slots:
@@ -94,8 +93,8 @@ void TestSequentialFile::splitsLines_data()
     QTest::newRow("CR at a chunk end, the file's last byte") << a + "\r" << L{a};
     QTest::newRow("CR LF ends a chunk, LF begins the next")
         << QByteArray(kChunk - 2, 'a') + "\r\n\nB" << L{QByteArray(kChunk - 2, 'a'), "\nB"};
-    QTest::newRow("a line over three chunks") << QByteArray(2 * kChunk + 5, 'x') + "\r\nZ"
-                                              << L{QByteArray(2 * kChunk + 5, 'x'), "Z"};
+    QTest::newRow("a line over three chunks")
+        << QByteArray(2 * kChunk + 5, 'x') + "\r\nZ" << L{QByteArray(2 * kChunk + 5, 'x'), "Z"};
     QTest::newRow("a last line that fills its chunk") << QByteArray(kChunk, 'a') << L{QByteArray(kChunk, 'a')};
 }
 
@@ -145,11 +144,10 @@ void TestSequentialFile::stopsAtTheLimits_data()
     QTest::newRow("32767 lines, every other empty") << lines(16383, "Entry\r\n") + "Entry" << 0LL << none << 16384;
     QTest::newRow("32768 lines") << lines(32768, "Entry") << 0LL << tooMany << 32767;
     QTest::newRow("32768th line empty") << lines(32767, "Entry") + "\r\n" << 0LL << tooMany << 32767;
-    QTest::newRow("32768th line of a gigabyte")
-        << lines(32767, "Entry") << (qint64(1) << 30) << tooMany << 32767;
+    QTest::newRow("32768th line of a gigabyte") << lines(32767, "Entry") << (qint64(1) << 30) << tooMany << 32767;
     QTest::newRow("entry text up to the bound") << QByteArray("A\r\n") << qint64(2 + kMaxCatalogueBytes) << none << 2;
-    QTest::newRow("entry text over the bound") << QByteArray("A\r\n") << qint64(3 + kMaxCatalogueBytes) << tooLarge
-                                               << 1;
+    QTest::newRow("entry text over the bound")
+        << QByteArray("A\r\n") << qint64(3 + kMaxCatalogueBytes) << tooLarge << 1;
 }
 
 // The 32,768th line ends the load, empty lines counted, however long it

@@ -11,8 +11,7 @@
 using namespace platform;
 using Message = MessageRecorder::Message;
 
-class TestWinMessages : public QObject
-{
+class TestWinMessages : public QObject {
     Q_OBJECT
 
 private slots:

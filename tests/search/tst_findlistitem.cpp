@@ -53,8 +53,7 @@ const char* kindName(Kind kind)
 
 Q_DECLARE_METATYPE(Kind)
 
-class TestFindListItem : public QObject
-{
+class TestFindListItem : public QObject {
     Q_OBJECT
 
 private slots:
@@ -76,8 +75,7 @@ void TestFindListItem::find_data()
     QTest::addColumn<bool>("exact");
     QTest::addColumn<int>("expected");
 
-    struct Row
-    {
+    struct Row {
         const char* name;
         QStringList entries;
         QString text;

@@ -18,7 +18,7 @@ bool isMountPoint(const QString& path)
     struct stat parent;
     const QByteArray name = QFile::encodeName(path);
     return ::stat(name.constData(), &self) == 0 && ::stat((name + "/..").constData(), &parent) == 0
-        && self.st_dev != parent.st_dev;
+           && self.st_dev != parent.st_dev;
 }
 
 }  // namespace

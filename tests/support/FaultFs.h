@@ -12,8 +12,7 @@
 //   if (!disk.mounted()) QFAIL(qPrintable(disk.why()));
 //
 // The mount goes when the object goes.
-class FaultFs
-{
+class FaultFs {
 public:
     FaultFs(const QString& folder, const QString& mountPoint, const QStringList& faults);
     ~FaultFs();

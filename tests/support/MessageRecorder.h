@@ -19,7 +19,10 @@ public:
         }
     };
 
-    explicit MessageRecorder(std::intptr_t answer = 0) : answer_(answer) {}
+    explicit MessageRecorder(std::intptr_t answer = 0)
+        : answer_(answer)
+    {
+    }
 
     const QList<Message>& messages() const { return messages_; }
     void setAnswer(std::intptr_t answer) { answer_ = answer; }

@@ -7,16 +7,19 @@
 #include <QDir>
 #include <QFile>
 
-const QByteArray kMailTarget =
-    QByteArray("mailto:") + AuthorMailAddress + "?subject=N\xc3\xa1vrh_na_vylep\xc5\xa1" "en\xc3\xad";
+const QByteArray kMailTarget = QByteArray("mailto:") + AuthorMailAddress
+                               + "?subject=N\xc3\xa1vrh_na_vylep\xc5\xa1"
+                                 "en\xc3\xad";
 const QByteArray kWebTarget = QByteArray("http://") + WebHost;
 
-const QByteArray Opener::kRecording = "#!/bin/sh\n"
-                                      "d=${0%/*}\n"
-                                      "{ printf '%s\\n' \"$#\"; for a do printf '%s\\0' \"$a\"; done; } > \"$d/part.$$\"\n"
-                                      "mv \"$d/part.$$\" \"$d/calls/$$\"\n";
+const QByteArray Opener::kRecording =
+    "#!/bin/sh\n"
+    "d=${0%/*}\n"
+    "{ printf '%s\\n' \"$#\"; for a do printf '%s\\0' \"$a\"; done; } > \"$d/part.$$\"\n"
+    "mv \"$d/part.$$\" \"$d/calls/$$\"\n";
 
-Opener::Opener(const QByteArray& script, bool keepPath) : oldPath_(qgetenv("PATH"))
+Opener::Opener(const QByteArray& script, bool keepPath)
+    : oldPath_(qgetenv("PATH"))
 {
     if (!dir_.isValid() || !QDir(dir_.path()).mkdir(QStringLiteral("calls")))
         setUpFailed(QStringLiteral("no folder for the opener: ") + dir_.errorString());

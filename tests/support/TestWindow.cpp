@@ -160,7 +160,8 @@ QStringList TestWindow::snapshot() const
     for (std::size_t i = 0; i < kControlCount; ++i)
         if (const Label* l = label(static_cast<ControlId>(i)))
             state << l->objectName() + QStringLiteral(" caption: ") + l->caption();
-    state << (label(ControlId::lblmail)->isOpaque() ? QStringLiteral("lblmail opaque") : QStringLiteral("lblmail transparent"));
+    state << (label(ControlId::lblmail)->isOpaque() ? QStringLiteral("lblmail opaque")
+                                                    : QStringLiteral("lblmail transparent"));
     const platform::ListBox* list = window_->lstSeznam();
     for (int i = 0; i < list->listCount(); ++i)
         state << QStringLiteral("entry %1%2: ").arg(i).arg(list->selected(i) ? QStringLiteral(" selected") : QString())

@@ -46,7 +46,7 @@ RerunResult rerunAsNobody()
     const QString tag = QString::fromUtf8(QTest::currentDataTag());
     const QString row = function + QLatin1Char(':') + tag;
     child.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                             QStringLiteral("--clear-groups"), QStringLiteral("--"), copy, row});
+                                            QStringLiteral("--clear-groups"), QStringLiteral("--"), copy, row});
     if (!child.waitForFinished(90000))
         child.kill();
     child.waitForFinished(5000);

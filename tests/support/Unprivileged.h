@@ -13,8 +13,7 @@
 //   ... the row itself ...
 bool runningAsRoot();
 
-struct RerunResult
-{
+struct RerunResult {
     bool passed = false;
     QString output;
 };

@@ -146,9 +146,9 @@ void AccessibilityTest::everyControlReadsAsWhatItIs_data()
     QTest::addColumn<bool>("pressable");
     QTest::addColumn<bool>("focusable");
 
-    const QSet<C> buttons = {C::lblDemoverze, C::lblPlne,   C::lblTipy,  C::lblTrainery,
+    const QSet<C> buttons = {C::lblDemoverze, C::lblPlne,    C::lblTipy,    C::lblTrainery,
                              C::lblProgramy,  C::lblRecenze, C::lblPreview, C::lblNavody,
-                             C::lblhardware,  C::lblStory,  C::lblInfo,  C::lblKonec};
+                             C::lblhardware,  C::lblStory,   C::lblInfo,    C::lblKonec};
     const QSet<C> links = {C::lblmail, C::lblTarkun, C::lblwww};
     for (const design::Control& row : design::controls()) {
         const QString caption = QString::fromUtf8(row.caption);
@@ -213,10 +213,18 @@ void AccessibilityTest::eachViewReadsAsItShows()
     QAccessibleInterface* window = accessibleOf(&t.window());
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("KV - Databáze"));
-    const QStringList frame = {"button:        Demoverze", "button:        Plné hry", "button:        Update",
-                               "button:        Trainery",  "button:        Programy", "button:        Recenze",
-                               "button:        Preview",   "button:        Návody",   "button:        Hardware",
-                               "button:        Story",     "button: Info",            "button: Konec",
+    const QStringList frame = {"button:        Demoverze",
+                               "button:        Plné hry",
+                               "button:        Update",
+                               "button:        Trainery",
+                               "button:        Programy",
+                               "button:        Recenze",
+                               "button:        Preview",
+                               "button:        Návody",
+                               "button:        Hardware",
+                               "button:        Story",
+                               "button: Info",
+                               "button: Konec",
                                "text: Poslední aktualizace: 3.3.2003"};
     const QString mail = QString::fromUtf8(AuthorMailAddress);
     QCOMPARE(shownControls(t.window()),
@@ -224,19 +232,20 @@ void AccessibilityTest::eachViewReadsAsItShows()
 
     t.click(C::lblInfo);
     QCOMPARE(shownControls(t.window()),
-             sorted(frame + QStringList{"text: Naprogramoval:", "text: " + QString::fromUtf8(AuthorName), "text: Věk:",
-                                        "text: 15 let", "text: Vytvořeno ve:",
-                                        "text: " + QString::fromUtf8(DevelopmentTool), "text:   Verze:", "text: 1.4",
-                                        "text:   Návrhy na vylepšení:", "link: " + mail, "text:   Kelvaron:",
-                                        "link: " + QString::fromUtf8(WebHost)}));
+             sorted(frame
+                    + QStringList{"text: Naprogramoval:", "text: " + QString::fromUtf8(AuthorName), "text: Věk:",
+                                  "text: 15 let", "text: Vytvořeno ve:", "text: " + QString::fromUtf8(DevelopmentTool),
+                                  "text:   Verze:", "text: 1.4", "text:   Návrhy na vylepšení:", "link: " + mail,
+                                  "text:   Kelvaron:", "link: " + QString::fromUtf8(WebHost)}));
 
     t.click(C::lblRecenze);
     QCOMPARE(shownControls(t.window()),
-             sorted(frame + QStringList{"text:  Název:", "text: Číslo KV:  ", "list: Název:", "text:   Hledaný text:",
-                                        "edit: Hledaný text:", "text: Celkem položek:", "text: 2"}));
+             sorted(frame
+                    + QStringList{"text:  Název:", "text: Číslo KV:  ", "list: Název:", "text:   Hledaný text:",
+                                  "edit: Hledaný text:", "text: Celkem položek:", "text: 2"}));
     QVERIFY(t.label(C::lblTarkun)->isVisible());  // under the list
     press(t.label(C::lblTarkun));
-    press(t.label(C::lblwww));  // hidden
+    press(t.label(C::lblwww));   // hidden
     press(t.label(C::lblmail));  // hidden
     QTest::qWait(200);
     QVERIFY(opener.calls().isEmpty());

@@ -77,7 +77,8 @@ private slots:
 void BadInputsTest::tenMegabyteLine()
 {
     TestWindow t;
-    QByteArray line = "Dlouh\xfd \xf8\xe1" "dek ";
+    QByteArray line = "Dlouh\xfd \xf8\xe1"
+                      "dek ";
     const QByteArray filler = "abcdefghij0123456789 ";
     while (line.size() + filler.size() <= 10'000'000)
         line += filler;
@@ -118,7 +119,8 @@ void BadInputsTest::oddBytesStayInTheirEntries_data()
         << QByteArray("Alfa\r\nBeta\r\n\x1a") << QStringList({"Alfa", "Beta", QString(sub)});
     QTest::newRow("byte 26 ending the last line")
         << QByteArray("Alfa\r\nBeta\x1a") << QStringList({"Alfa", QStringLiteral("Beta") + sub});
-    QTest::newRow("byte 26 then a line end") << QByteArray("Alfa\x1a\r\n") << QStringList({QStringLiteral("Alfa") + sub});
+    QTest::newRow("byte 26 then a line end")
+        << QByteArray("Alfa\x1a\r\n") << QStringList({QStringLiteral("Alfa") + sub});
 
     // The file is read 64 KiB at a time: a CR that ends one read and the LF
     // that begins the next are one line end, and a NUL there is text.
@@ -153,7 +155,12 @@ void BadInputsTest::oddBytesStayInTheirEntries()
 void BadInputsTest::undefinedCodePageBytes()
 {
     TestWindow t;
-    t.writeCatalogue(kStory, "a\x81" "b\x83" "c\x88" "d\x90" "e\x98" "f\r\n\x81\x83\x88\x90\x98\r\n");
+    t.writeCatalogue(kStory, "a\x81"
+                             "b\x83"
+                             "c\x88"
+                             "d\x90"
+                             "e\x98"
+                             "f\r\n\x81\x83\x88\x90\x98\r\n");
     loadStory(t);
     Kelvaron& w = t.window();
     QCOMPARE(w.lstSeznam()->listCount(), 2);

@@ -25,7 +25,7 @@
 
 namespace {
 
-const ControlId kListView[] = {ControlId::lstSeznam, ControlId::lblNazev,   ControlId::lblCislo, ControlId::txthledat,
+const ControlId kListView[] = {ControlId::lstSeznam,  ControlId::lblNazev,  ControlId::lblCislo, ControlId::txthledat,
                                ControlId::lblHledany, ControlId::lblCelkem, ControlId::lblKolik};
 
 }  // namespace
@@ -198,16 +198,16 @@ void CategoriesTest::failuresAreReportedAndTheWindowGoesOn_data()
     QTest::newRow("a symlink loop in place of the file") << "loop" << 0 << "tvoří kruh";
     QTest::newRow("access denied to the Data folder") << "denied-folder" << 0 << "přístup ke složce „Data“ byl odepřen";
     QTest::newRow("access denied to the file") << "denied-file" << 0 << "přístup k souboru byl odepřen";
-    QTest::newRow("access denied to a link target") << "denied-target" << 0
-                                                     << "je to odkaz a přístup k jeho cíli byl odepřen";
+    QTest::newRow("access denied to a link target")
+        << "denied-target" << 0 << "je to odkaz a přístup k jeho cíli byl odepřen";
     // The system's own words for the error, in the language it speaks.
     const QString readError = "nelze načíst celý: chyba při čtení (" + qt_error_string(EIO) + "). ";
-    QTest::newRow("a read error after 32 KiB") << "eio-later" << 2184
-                                               << readError + "Položek načtených před chybou: 2184.";
-    QTest::newRow("a read error at the first read") << "eio-first" << 0
-                                                    << readError + "Položek načtených před chybou: 0.";
-    QTest::newRow("a 32,768th line") << "toolong" << 32766
-                                     << "má víc než 32767 řádků; přečteno je jen prvních 32767. Položek v seznamu: 32766.";
+    QTest::newRow("a read error after 32 KiB")
+        << "eio-later" << 2184 << readError + "Položek načtených před chybou: 2184.";
+    QTest::newRow("a read error at the first read")
+        << "eio-first" << 0 << readError + "Položek načtených před chybou: 0.";
+    QTest::newRow("a 32,768th line")
+        << "toolong" << 32766 << "má víc než 32767 řádků; přečteno je jen prvních 32767. Položek v seznamu: 32766.";
     QTest::newRow("more than 32,767 empty lines") << "emptylines" << 0
                                                   << "má víc než 32767 řádků; přečteno je jen prvních 32767. "
                                                      "Položek v seznamu: 0.";

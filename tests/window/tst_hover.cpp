@@ -179,11 +179,10 @@ void HoverTest::slowWalkShowsOnlyTheBarOfTheLastLabel()
             QVERIFY2(isHoverBar(hit), qPrintable(hit->objectName()));
         if (last >= 0)
             rowsVisited << last;
-        const QStringList expected =
-            last < 0 ? QStringList() : QStringList{nameOf(menu()[std::size_t(last)].hoverBar)};
-        QVERIFY2(shownMarks(t) == expected, qPrintable(QStringLiteral("at y=%1 over %2: %3")
-                                                           .arg(p.y())
-                                                           .arg(hit->objectName(), shownMarks(t).join(' '))));
+        const QStringList expected = last < 0 ? QStringList() : QStringList{nameOf(menu()[std::size_t(last)].hoverBar)};
+        QVERIFY2(shownMarks(t) == expected,
+                 qPrintable(
+                     QStringLiteral("at y=%1 over %2: %3").arg(p.y()).arg(hit->objectName(), shownMarks(t).join(' '))));
     }
     QCOMPARE(rowsVisited.size(), int(menu().size()));
 }

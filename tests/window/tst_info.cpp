@@ -13,8 +13,8 @@ namespace {
 
 using C = ControlId;
 
-const ControlId kPanel[] = {C::imgLogo,   C::lblNaprogramoval, C::lblPelmo,   C::imgJa,     C::lblvek,
-                            C::lblvek1,   C::lblvytvoreno,     C::lblvisual,  C::lblverze,  C::lblVerze1,
+const ControlId kPanel[] = {C::imgLogo,   C::lblNaprogramoval, C::lblPelmo,    C::imgJa,    C::lblvek,
+                            C::lblvek1,   C::lblvytvoreno,     C::lblvisual,   C::lblverze, C::lblVerze1,
                             C::lblNavrhy, C::lblTarkun,        C::lblkelvaron, C::lblwww};
 
 // What shows while the panel shows: the background, the menu, "Info" and
@@ -82,8 +82,8 @@ void InfoTest::categoryAfterInfoShowsTheListViewAlone()
     t.click(C::lblPreview);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(t.window().lstSeznam()));
 
-    for (ControlId id : {C::lstSeznam, C::lblNazev, C::lblCislo, C::txthledat, C::lblHledany, C::lblCelkem,
-                         C::lblKolik, C::imgvybrani1_Preview, C::imgVybrani2_Preview})
+    for (ControlId id : {C::lstSeznam, C::lblNazev, C::lblCislo, C::txthledat, C::lblHledany, C::lblCelkem, C::lblKolik,
+                         C::imgvybrani1_Preview, C::imgVybrani2_Preview})
         QVERIFY2(t.isShown(id), qPrintable(nameOf(id)));
     for (ControlId id : {C::imgLogo, C::lblwww, C::lblmail})
         QVERIFY2(!t.isShown(id), qPrintable(nameOf(id)));

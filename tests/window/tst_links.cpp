@@ -101,7 +101,7 @@ void LinksTest::hiddenAndCoveredLinksOpenNothing()
     t.click(C::lblTarkun);  // hidden, under the start picture
     t.click(C::lblwww);     // hidden
     t.click(C::lblInfo);
-    t.click(C::lblmail);  // hidden since Info
+    t.click(C::lblmail);                          // hidden since Info
     t.click(TestWindow::twips(6600 + 60, 5450));  // lblkelvaron lies over lblwww's first 135 twips
     t.click(C::lblDemoverze);
     t.click(C::lblTarkun);  // under the list

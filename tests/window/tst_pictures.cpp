@@ -73,9 +73,9 @@ void PicturesTest::picturesAreTheDecodedJpegs_data()
     row("start", {C::imgObr});
     row("logo", {C::imgLogo});
     row("photo", {C::imgJa});
-    row("hover", {C::imgNajeti_Dem, C::imgNajeti_Plne, C::imgNajeti_tipy, C::imgNajeti_Trainery,
-                  C::imgNajeti_Programy, C::imgnajeti_recenze, C::imgNajeti_Preview, C::imgNajeti_Navody,
-                  C::imgnajeti_Hardware, C::imgnajeti_Story});
+    row("hover",
+        {C::imgNajeti_Dem, C::imgNajeti_Plne, C::imgNajeti_tipy, C::imgNajeti_Trainery, C::imgNajeti_Programy,
+         C::imgnajeti_recenze, C::imgNajeti_Preview, C::imgNajeti_Navody, C::imgnajeti_Hardware, C::imgnajeti_Story});
     row("selection", {C::imgVybrani1_Dem, C::imgVybrani1_Plne, C::imgVybrani1_Tipy, C::imgVybrani1_Trainery,
                       C::imgvybrani1_Programy, C::imgVybrani1_Recenze, C::imgvybrani1_Preview, C::imgVybrani1_Navody,
                       C::imgVybrani1_Hardware, C::imgVybrani1_Story});
@@ -99,8 +99,8 @@ void PicturesTest::picturesAreTheDecodedJpegs()
         QWidget* control = t.window().control(static_cast<ControlId>(id));
         const QImage shown = control->grab().toImage().convertToFormat(decoded.format());
         const QImage expected = control->size() == decoded.size()
-            ? decoded
-            : decoded.scaled(control->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+                                    ? decoded
+                                    : decoded.scaled(control->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         QVERIFY2(shown == expected, qPrintable(control->objectName()));
     }
 }

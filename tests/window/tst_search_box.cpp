@@ -16,7 +16,7 @@ namespace {
 // Index: entries 2 and 3 are the first with "a"/"A"; "Česko" and
 // "čestmír" differ from "Cesta" only by the accent.
 const char* const kEntries[] = {
-    "Zebra 2",        "Bitva o Kelvaron", "armáda noci", "Arena",        "Česko hraje",
+    "Zebra 2",        "Bitva o Kelvaron", "armáda noci",  "Arena",        "Česko hraje",
     "čestmír a drak", "Cesta domů",       "ŠKODA rallye", "škola kouzel", "Ďábel",
 };
 
@@ -131,8 +131,8 @@ void SearchBoxTest::arrowKeysStepThroughTheList_data()
     QTest::newRow("Shift+Up") << "arm" << int(Qt::Key_Up) << int(Qt::ShiftModifier) << 1;
     QTest::newRow("Ctrl+Down") << "arm" << int(Qt::Key_Down) << int(Qt::ControlModifier) << 3;
     QTest::newRow("Alt+Down") << "arm" << int(Qt::Key_Down) << int(Qt::AltModifier) << 3;
-    for (Qt::Key other : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown,
-                          Qt::Key_Return})
+    for (Qt::Key other :
+         {Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Return})
         QTest::newRow(qPrintable(QStringLiteral("other key %1").arg(other, 0, 16))) << "arm" << int(other) << none << 2;
 }
 

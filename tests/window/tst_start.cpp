@@ -35,9 +35,11 @@ private slots:
 void StartTest::startViewShowsExactlyTheStartControls()
 {
     TestWindow t;
+    // clang-format off
     QStringList expected = {"Image1", "lblDemoverze", "lblPlne", "lblTipy", "lblTrainery", "lblProgramy",
                             "lblRecenze", "lblPreview", "lblNavody", "lblhardware", "lblStory", "lblInfo",
                             "lblKonec", "imgObr", "lblHledany", "txthledat", "lblmail", "Label1"};
+    // clang-format on
     expected.sort();
     QCOMPARE(t.visibleControls(), expected);
 }
@@ -104,6 +106,7 @@ void StartTest::controlsStackInDesignOrderWithWindowedControlsOnTop()
             frontToBack.prepend(widget->objectName());
     const QStringList windowed = {"optSearchType(0)", "optSearchType(1)", "lstSeznam", "txthledat"};
     QCOMPARE(frontToBack.mid(0, 4), windowed);
+    // clang-format off
     const QStringList labelsAndPictures = {
         "lblvek", "lblvek1", "imgJa", "lblmail", "imgObr", "lblCislo", "lblNazev", "imgVybrani2_Trainery",
         "lblTrainery", "imgVybrani1_Trainery", "imgNajeti_Trainery", "imgVybrani2_Programy", "lblProgramy",
@@ -117,6 +120,7 @@ void StartTest::controlsStackInDesignOrderWithWindowedControlsOnTop()
         "imgnajeti_recenze", "imgNajeti_Navody", "imgNajeti_Preview", "imgnajeti_Hardware", "imgnajeti_Story",
         "lblHledany", "imgVybrani2_Plne", "imgVybrani1_Plne", "imgNajeti_Plne", "lblKonec", "imgkonec",
         "imgVybrani1_Dem", "imgVybrani2_Dem", "imgNajeti_Dem", "Image1"};
+    // clang-format on
     QCOMPARE(frontToBack.mid(4), labelsAndPictures);
 }
 
@@ -173,8 +177,8 @@ void StartTest::captionsAndFontsAreAsDesigned()
 void StartTest::buildTimeTextsFitTheirLabels_data()
 {
     QTest::addColumn<int>("id");
-    for (ControlId id : {ControlId::lblPelmo, ControlId::lblvisual, ControlId::lblTarkun, ControlId::lblmail,
-                         ControlId::lblwww})
+    for (ControlId id :
+         {ControlId::lblPelmo, ControlId::lblvisual, ControlId::lblTarkun, ControlId::lblmail, ControlId::lblwww})
         QTest::newRow(qPrintable(nameOf(id))) << int(id);
 }
 
@@ -207,7 +211,8 @@ void StartTest::mouseReachesFrontMostVisibleControl_data()
     QTest::newRow("above that strip lblPlne keeps the mouse")
         << QList<int>{int(ControlId::imgVybrani1_Tipy)} << QPoint(2000, 2270) << QStringLiteral("lblPlne");
     QTest::newRow("row 4 selection bar over the lowest 45 twips of lblTipy")
-        << QList<int>{int(ControlId::imgVybrani1_Trainery)} << QPoint(2000, 2700) << QStringLiteral("imgVybrani1_Trainery");
+        << QList<int>{int(ControlId::imgVybrani1_Trainery)} << QPoint(2000, 2700)
+        << QStringLiteral("imgVybrani1_Trainery");
     QTest::newRow("lblDemoverze stays in front of the row 2 selection bar")
         << QList<int>{int(ControlId::imgVybrani1_Plne)} << QPoint(2000, 1950) << QStringLiteral("lblDemoverze");
     QTest::newRow("first 135 twips of lblwww belong to lblkelvaron")
@@ -215,13 +220,11 @@ void StartTest::mouseReachesFrontMostVisibleControl_data()
         << QStringLiteral("lblkelvaron");
     QTest::newRow("past them lblwww") << QList<int>{int(ControlId::lblwww), int(ControlId::lblkelvaron)}
                                       << QPoint(6800, 5450) << QStringLiteral("lblwww");
-    QTest::newRow("the list covers the info panel")
-        << QList<int>{int(ControlId::lblTarkun), int(ControlId::lstSeznam)} << QPoint(7000, 5100)
-        << QStringLiteral("lstSeznam");
+    QTest::newRow("the list covers the info panel") << QList<int>{int(ControlId::lblTarkun), int(ControlId::lstSeznam)}
+                                                    << QPoint(7000, 5100) << QStringLiteral("lstSeznam");
     QTest::newRow("imgTarkun over the end of lblNavrhy")
         << QList<int>{int(ControlId::imgTarkun), int(ControlId::lblNavrhy), ~int(ControlId::imgObr)}
-        << QPoint(6660, 5100)
-        << QStringLiteral("imgTarkun");
+        << QPoint(6660, 5100) << QStringLiteral("imgTarkun");
 }
 
 void StartTest::mouseReachesFrontMostVisibleControl()
