@@ -3,6 +3,8 @@
 // Clock, medians and memory readings shared by the benchmarks. Plain C++ and
 // POSIX only, so the start-up driver can use it without Qt.
 
+#include "ProcMemory.h"
+
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <time.h>
@@ -10,8 +12,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace bench {
@@ -44,38 +44,10 @@ inline double maximum(const std::vector<double>& values)
     return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
 }
 
-// Resident memory of this process, in KiB, from /proc/self/status: now
-// (VmRSS) and its peak so far (VmHWM). -1 where the line is missing.
-struct ProcMemory {
-    long rssKiB = -1;
-    long hwmKiB = -1;
-};
-
-inline ProcMemory readProcMemory()
-{
-    ProcMemory memory;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f)) {
-            if (std::strncmp(line, "VmRSS:", 6) == 0)
-                std::sscanf(line + 6, "%ld", &memory.rssKiB);
-            else if (std::strncmp(line, "VmHWM:", 6) == 0)
-                std::sscanf(line + 6, "%ld", &memory.hwmKiB);
-        }
-        std::fclose(f);
-    }
-    return memory;
-}
-
-// Starts VmHWM afresh from the present VmRSS (Linux: "5" to clear_refs).
-inline bool resetPeakMemory()
-{
-    FILE* f = std::fopen("/proc/self/clear_refs", "w");
-    if (!f)
-        return false;
-    const bool written = std::fputs("5", f) >= 0;
-    return std::fclose(f) == 0 && written;
-}
+// The process's own memory figures (tests/support, shared with the tests).
+using ::ProcMemory;
+using ::readProcMemory;
+using ::resetPeakMemory;
 
 // Minor page faults of this process so far.
 inline long minorFaults()

@@ -32,7 +32,7 @@ public:
 
     enum class Opened {
         Yes,
-        Failed,    // the system refused; error() tells why
+        Failed,    // the system refused; openError() tells why
         Folder,    // a folder stands at the path
         NotAFile,  // neither a folder nor a regular file (a device, a pipe)
     };

@@ -12,38 +12,18 @@
 // rss is VmRSS after the step, peak the VmHWM during it (reset before it).
 
 #include "Menu.h"
+#include "ProcMemory.h"
 #include "TestWindow.h"
 
 #include "platform/ListBox.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QMimeData>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
-
-long statusKiB(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qsizetype(std::strlen(field))).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
-
-void resetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
-}
 
 // The menu label whose catalogue is <name>.dat.
 const MenuRow* menuRowNamed(const QString& name)
@@ -73,7 +53,7 @@ int main(int argc, char* argv[])
     for (int i = 2; i < argc; ++i) {
         const QString step = QString::fromLocal8Bit(argv[i]);
         const qsizetype reportsBefore = window.errors().size();
-        resetPeak();
+        resetPeakMemory();
         if (step == QLatin1String("drag")) {
             std::unique_ptr<QMimeData> mime(list.model()->mimeData({list.model()->index(0, 0)}));
             if (!mime || mime->data(QStringLiteral("text/plain")).isEmpty()) {
@@ -88,9 +68,9 @@ int main(int argc, char* argv[])
         }
         window.settle();
         const QStringList reports = window.errors().mid(reportsBefore);
-        const long peak = statusKiB("VmHWM:");
-        std::printf("%s entries=%d rss=%ld peak=%ld report=%s\n", argv[i], list.listCount(), statusKiB("VmRSS:"), peak,
-                    reports.isEmpty() ? "-" : qPrintable(reports.join(QLatin1Char(' '))));
+        const ProcMemory memory = readProcMemory();
+        std::printf("%s entries=%d rss=%ld peak=%ld report=%s\n", argv[i], list.listCount(), memory.rssKiB,
+                    memory.hwmKiB, reports.isEmpty() ? "-" : qPrintable(reports.join(QLatin1Char(' '))));
         std::fflush(stdout);
     }
     return 0;
