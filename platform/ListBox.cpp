@@ -133,6 +133,16 @@ bool ListBox::setSelected(int index, bool on)
     return true;
 }
 
+void ListBox::reset()
+{
+    QListView::reset();
+    scrollToTop();
+    // Qt would lay the rows out from a timer, after the frame that the
+    // change that filled the list is painted in: that frame would show the
+    // list without its rows, and the next one with them.
+    executeDelayedItemsLayout();
+}
+
 // Rows laid out on a grid of their own size: the same places as without
 // one, but the view then takes the rows' size from the grid instead of
 // asking for every row's, which a list of tens of thousands of entries

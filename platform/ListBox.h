@@ -34,6 +34,11 @@ public:
     // False (and no change) for an index out of range.
     bool setSelected(int index, bool on);
 
+    // New contents (a clear, the end of a fill) show from the first entry,
+    // and the rows are laid out at once: the frame that shows the new
+    // contents shows them whole.
+    void reset() override;
+
 protected:
     void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

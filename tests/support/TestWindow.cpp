@@ -12,7 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
+
+#include <cstdlib>
 
 TestWindow::TestWindow()
     : dir_(std::make_unique<QTemporaryDir>())
@@ -95,6 +98,18 @@ void TestWindow::doubleClick(QPoint pos)
 void TestWindow::clickHere(QPoint pos)
 {
     QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+void TestWindow::wheel(QPoint pos, int notches)
+{
+    QWindow* window = window_->windowHandle();
+    QTest::mouseMove(window, pos);
+    const QPoint step(0, notches < 0 ? QWheelEvent::DefaultDeltasPerStep : -QWheelEvent::DefaultDeltasPerStep);
+    for (int i = 0; i < std::abs(notches); ++i) {
+        QWheelEvent event(pos, window->mapToGlobal(pos), QPoint(), step, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QGuiApplication::sendEvent(window, &event);
+    }
 }
 
 void TestWindow::settle()

@@ -54,6 +54,10 @@ public:
     void clickHere(ControlId id) { clickHere(centreOf(id)); }
     // Two presses and releases, as quick as a double click.
     void doubleClick(QPoint pos);
+    // Turns the mouse wheel over pos by `notches` notches, one event a
+    // notch: towards the user (down a list) for a positive number.
+    void wheel(QPoint pos, int notches);
+    void wheel(ControlId id, int notches) { wheel(centreOf(id), notches); }
     void type(const QString& text);
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Handles whatever is pending (events, deferred deletes) and paints.

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTest>
 
 #include <cerrno>
@@ -45,6 +46,8 @@ private slots:
     void failuresAreReportedAndTheWindowGoesOn_data();
     void failuresAreReportedAndTheWindowGoesOn();
     void sampleCataloguesAllHaveEntries();
+    void aLoadedListShowsFromItsFirstEntry_data();
+    void aLoadedListShowsFromItsFirstEntry();
 };
 
 void CategoriesTest::eachMenuLabelLoadsItsCatalogue_data()
@@ -335,6 +338,68 @@ void CategoriesTest::sampleCataloguesAllHaveEntries()
         QCOMPARE(t.caption(ControlId::lblKolik), QString::number(t.window().lstSeznam()->listCount()));
     }
     QVERIFY(t.errors().isEmpty());
+}
+
+namespace {
+
+// What comes between scrolling Demoverze down and the click that is checked.
+struct Before {
+    void (*run)(TestWindow&);
+};
+
+QByteArray numberedLines(const QByteArray& text, int count)
+{
+    QByteArray file;
+    for (int i = 1; i <= count; ++i)
+        file += text + ' ' + QByteArray::number(i).rightJustified(5, '0') + "\r\n";
+    return file;
+}
+
+}  // namespace
+Q_DECLARE_METATYPE(Before)
+
+void CategoriesTest::aLoadedListShowsFromItsFirstEntry_data()
+{
+    QTest::addColumn<Before>("before");
+    QTest::addColumn<ControlId>("category");
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("reports");
+    QTest::newRow("another category") << Before{[](TestWindow&) {}} << ControlId::lblPlne << 300 << 0;
+    QTest::newRow("the same category again") << Before{[](TestWindow&) {}} << ControlId::lblDemoverze << 300 << 0;
+    QTest::newRow("after the info panel")
+        << Before{[](TestWindow& t) { t.click(ControlId::lblInfo); }} << ControlId::lblPlne << 300 << 0;
+    // The load stops at the 32,768th line; the list keeps what came before.
+    QTest::newRow("a load that fails part-way")
+        << Before{[](TestWindow& t) { t.writeCatalogue(QStringLiteral("Plne.dat"), numberedLines("Plna", 32768)); }}
+        << ControlId::lblPlne << 32767 << 1;
+}
+
+// The list scrolled far down with the mouse wheel; the next category click
+// shows the new list from its first entry, with the scroll bar at its start
+// and no entry current.
+void CategoriesTest::aLoadedListShowsFromItsFirstEntry()
+{
+    QFETCH(Before, before);
+    QFETCH(ControlId, category);
+    QFETCH(int, entries);
+    QFETCH(int, reports);
+    TestWindow t;
+    t.writeCatalogue(QStringLiteral("Dema.dat"), numberedLines("Demo", 300));
+    t.writeCatalogue(QStringLiteral("Plne.dat"), numberedLines("Plna", 300));
+    t.click(ControlId::lblDemoverze);
+    t.wheel(ControlId::lstSeznam, 40);
+    t.settle();
+    platform::ListBox& list = t.list();
+    QVERIFY2(list.indexAt(QPoint(1, 1)).row() >= 100, "the wheel did not scroll the list");
+
+    before.run(t);
+    t.click(category);
+    t.settle();
+    QCOMPARE(list.listCount(), entries);
+    QCOMPARE(t.errors().size(), reports);
+    QCOMPARE(list.verticalScrollBar()->value(), list.verticalScrollBar()->minimum());
+    QCOMPARE(list.indexAt(QPoint(1, 1)).row(), 0);
+    QCOMPARE(list.listIndex(), -1);
 }
 
 QTEST_MAIN(CategoriesTest)
