@@ -5,8 +5,8 @@
 #include "platform/ListControl.h"
 #include "platform/SequentialFile.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <new>
 
 #include <sys/stat.h>
 
@@ -93,6 +93,9 @@ QString describe(const CatalogueLoad& load, const QString& name)
         return QStringLiteral("Katalog „%1“ má víc textu, než program udrží (nejvýš %2 MiB); přečteny jsou jen "
                               "celé položky do této meze. Položek v seznamu: %3.")
             .arg(name, QString::number(kMaxCatalogueBytes >> 20), entries);
+    case Failure::OutOfMemory:
+        return QStringLiteral("Katalog „%1“ nelze načíst celý: nedostatek paměti. Položek načtených před chybou: %2.")
+            .arg(name, entries);
     }
     return {};
 }
@@ -107,28 +110,11 @@ CatalogueLoad outcome(Failure failure, int systemError, const ListControl& list,
     return load;
 }
 
-}  // namespace
-
-CatalogueLoad loadCatalogue(ListControl& list, const QString& path)
+// The lines of an open file into the store, each non-empty one an entry,
+// up to the end of the file or the first failure. Throws std::bad_alloc
+// where the store can't grow.
+CatalogueLoad readEntries(SequentialFile& file, EntryStore& store, const ListControl& list, const QString& path)
 {
-    SequentialFile file;
-    switch (file.open(path)) {
-    case SequentialFile::Opened::Yes: break;
-    case SequentialFile::Opened::Failed:
-        return outcome(causeOfOpenError(file.openError(), path), file.openError(), list, path);
-    case SequentialFile::Opened::Folder: return outcome(Failure::FolderInPlace, 0, list, path);
-    case SequentialFile::Opened::NotAFile: return outcome(Failure::NotAFile, 0, list, path);
-    }
-
-    ListControl::Fill fill(list);
-    // Lines go into the list's store piece by piece as they are read, so a
-    // long line is held once, not also in a buffer of its own.
-    EntryStore& store = fill.store();
-    // Room for what the file may give, as far as it can be kept: every
-    // entry takes at least a byte and a line end.
-    const qint64 size = file.reportedSize();
-    store.reserve(qsizetype(std::min<qint64>(size / 2 + 1, kMaxCatalogueLines)),
-                  qsizetype(std::min<qint64>(size, kMaxCatalogueBytes)));
     qsizetype lines = 0;
     qsizetype kept = 0;
     while (!file.eof()) {
@@ -154,6 +140,32 @@ CatalogueLoad loadCatalogue(ListControl& list, const QString& path)
     if (file.readError() != 0)
         return outcome(Failure::ReadError, file.readError(), list, path);
     return outcome(Failure::None, 0, list, path);
+}
+
+}  // namespace
+
+CatalogueLoad loadCatalogue(ListControl& list, const QString& path)
+{
+    SequentialFile file;
+    switch (file.open(path)) {
+    case SequentialFile::Opened::Yes: break;
+    case SequentialFile::Opened::Failed:
+        return outcome(causeOfOpenError(file.openError(), path), file.openError(), list, path);
+    case SequentialFile::Opened::Folder: return outcome(Failure::FolderInPlace, 0, list, path);
+    case SequentialFile::Opened::NotAFile: return outcome(Failure::NotAFile, 0, list, path);
+    }
+
+    ListControl::Fill fill(list);
+    // Lines go into the list's store piece by piece as they are read, so a
+    // long line is held once, not also in a buffer of its own.
+    EntryStore& store = fill.store();
+    try {
+        return readEntries(file, store, list, path);
+    } catch (const std::bad_alloc&) {
+        // The line that wanted the memory is no entry; what it took goes.
+        store.dropPartialEntry();
+        return outcome(Failure::OutOfMemory, 0, list, path);
+    }
 }
 
 CatalogueLoad catalogueWithoutProgramFolder(const QString& relativePath)

@@ -13,8 +13,7 @@ class ListControl;
 // many lines, empty ones included.
 constexpr int kMaxCatalogueLines = 32767;
 // The most entry text one catalogue may keep, far above any real catalogue
-// (a few MB). The list keeps each entry twice, as read and case-folded for
-// the search.
+// (a few MB).
 constexpr qsizetype kMaxCatalogueBytes = qsizetype(64) << 20;
 
 struct CatalogueLoad {
@@ -35,6 +34,7 @@ struct CatalogueLoad {
         ReadError,
         TooManyLines,
         TooLarge,
+        OutOfMemory,
     };
 
     Failure failure = Failure::None;
@@ -56,7 +56,9 @@ struct CatalogueLoad {
 // - a read error stops the load;
 // - the 32,768th line stops it and is not added;
 // - a line that would take the entry text kept over kMaxCatalogueBytes stops
-//   it and is not added.
+//   it and is not added;
+// - memory that can't be had stops it; the line it was for is not added.
+// Memory is taken as the text comes, whatever size the file reports.
 // The list is told of its new contents once, at the end.
 CatalogueLoad loadCatalogue(ListControl& list, const QString& path);
 

@@ -2,7 +2,10 @@
 
 #include "platform/CodePage.h"
 
+#include <array>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -15,39 +18,46 @@ EntryStore::EntryStore()
 {
 }
 
+EntryStore::~EntryStore()
+{
+    std::free(text_);
+}
+
 void EntryStore::clear()
 {
-    const size_t held = bytes_.capacity() + foldedCapacity_ + ends_.capacity() * sizeof(qsizetype);
+    const size_t held = capacity_ + ends_.capacity() * sizeof(qsizetype);
     if (held <= kKeptOnClearBytes) {
         // Kept for the next fill: memory touched afresh costs a page fault
         // a page, which on some machines is most of a load's time.
-        bytes_.clear();
+        size_ = 0;
         ends_.assign(1, 0);
         return;
     }
-    std::string().swap(bytes_);
-    folded_.reset();
-    foldedCapacity_ = 0;
+    releaseText();
     std::vector<qsizetype>{0}.swap(ends_);
     giveBackFreedMemory();
 }
 
-void EntryStore::reserve(qsizetype entries, qsizetype bytes)
+void EntryStore::releaseText()
 {
-    ends_.reserve(size_t(entries) + 1);
-    bytes_.reserve(size_t(bytes));
-    growFolded(size_t(bytes));
+    std::free(text_);
+    text_ = nullptr;
+    size_ = capacity_ = 0;
 }
 
-void EntryStore::growFolded(size_t capacity)
+// The buffer at `capacity` bytes (at least size_), or std::bad_alloc with
+// the buffer as it was.
+void EntryStore::reallocate(size_t capacity)
 {
-    if (capacity <= foldedCapacity_)
+    if (capacity == 0) {
+        releaseText();
         return;
-    std::unique_ptr<char[]> grown(new char[capacity]);
-    if (const auto used = size_t(ends_.back()); used > 0)
-        std::memcpy(grown.get(), folded_.get(), used);
-    folded_ = std::move(grown);
-    foldedCapacity_ = capacity;
+    }
+    void* grown = std::realloc(text_, capacity);
+    if (!grown)
+        throw std::bad_alloc();
+    text_ = static_cast<char*>(grown);
+    capacity_ = capacity;
 }
 
 void EntryStore::append(QByteArrayView codePageBytes)
@@ -58,25 +68,35 @@ void EntryStore::append(QByteArrayView codePageBytes)
 
 void EntryStore::appendPart(QByteArrayView codePageBytes)
 {
-    bytes_.append(codePageBytes.data(), size_t(codePageBytes.size()));
+    const auto size = size_t(codePageBytes.size());
+    if (size > capacity_ - size_) {
+        // Doubling: a catalogue's pieces are at most a chunk, so a store
+        // never takes more than twice what it holds.
+        size_t capacity = capacity_ == 0 ? kFirstCapacity : capacity_;
+        while (capacity - size_ < size)
+            capacity *= 2;
+        reallocate(capacity);
+    }
+    if (size > 0)
+        std::memcpy(text_ + size_, codePageBytes.data(), size);
+    size_ += size;
 }
 
 void EntryStore::endEntry()
 {
-    const auto at = size_t(ends_.back());
-    const size_t size = bytes_.size() - at;
-    if (bytes_.size() > foldedCapacity_)
-        growFolded(bytes_.capacity());
-    foldCodePage(QByteArrayView(bytes_.data() + at, qsizetype(size)), folded_.get() + at);
-    ends_.push_back(qsizetype(bytes_.size()));
+    ends_.push_back(qsizetype(size_));
 }
 
 void EntryStore::dropPartialEntry()
 {
-    bytes_.resize(size_t(ends_.back()));
+    size_ = size_t(ends_.back());
     // What a long partial entry took is given back; the entries stay.
-    if (bytes_.capacity() - bytes_.size() >= kTrimAfterBytes) {
-        bytes_.shrink_to_fit();
+    if (capacity_ - size_ >= kTrimAfterBytes) {
+        try {
+            reallocate(size_);
+        } catch (const std::bad_alloc&) {
+            // A smaller block that can't be had: the large one stays.
+        }
         giveBackFreedMemory();
     }
 }
@@ -95,7 +115,7 @@ QByteArrayView EntryStore::bytes(qsizetype i) const
 {
     if (i < 0 || i >= count())
         return QByteArrayView();
-    return QByteArrayView(bytes_.data() + ends_[i], ends_[i + 1] - ends_[i]);
+    return QByteArrayView(text_ + ends_[size_t(i)], ends_[size_t(i) + 1] - ends_[size_t(i)]);
 }
 
 QString EntryStore::text(qsizetype i) const
@@ -112,17 +132,33 @@ qsizetype EntryStore::find(QByteArrayView text, qsizetype start, Match match) co
         start = -1;
 
     const QByteArray key = foldedCodePage(text);
-    const char* keyData = key.constData();
+    const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.constData());
     const qsizetype keySize = key.size();
-    const char* folded = folded_.get();
+    const CodePageFoldTable& fold = codePageFoldTable();
+    // The bytes an entry may begin with: those that fold to the key's
+    // first byte. Most entries are rejected on that byte alone.
+    std::array<bool, 256> firstByte{};
+    for (int b = 0; keySize > 0 && b < 256; ++b)
+        firstByte[size_t(b)] = fold[size_t(b)] == keyBytes[0];
+    const auto* entryBytes = reinterpret_cast<const unsigned char*>(text_);
     const qsizetype* ends = ends_.data();
     const bool whole = match == Match::Whole;
 
     auto matches = [&](qsizetype i) {
-        const qsizetype size = ends[i + 1] - ends[i];
+        const qsizetype at = ends[i];
+        const qsizetype size = ends[i + 1] - at;
         if (whole ? size != keySize : size < keySize)
             return false;
-        return keySize == 0 || std::memcmp(folded + ends[i], keyData, size_t(keySize)) == 0;
+        if (keySize == 0)
+            return true;
+        const unsigned char* entry = entryBytes + at;
+        if (!firstByte[entry[0]])
+            return false;
+        for (qsizetype j = 1; j < keySize; ++j) {
+            if (fold[entry[j]] != keyBytes[j])
+                return false;
+        }
+        return true;
     };
 
     for (qsizetype i = start + 1; i < n; ++i) {

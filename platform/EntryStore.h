@@ -2,17 +2,20 @@
 
 // The entries of a list control, kept as their code-page bytes.
 //
-// All entries share one byte buffer, with a second buffer beside it that
-// holds the same bytes case-folded (folded once, when the entry is added).
-// A find therefore only compares folded bytes; text is decoded only when an
-// entry is asked for as a QString.
+// All entries share one byte buffer, each kept once, as it came. A find
+// compares through the code page's fold table, so case is ignored without
+// a folded copy; text is decoded only when an entry is asked for as a
+// QString.
+//
+// Memory is taken as entries come, growing the buffer in steps; a store
+// that can't grow throws std::bad_alloc from the call that asked for more
+// and is left as it was before that call.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
-#include <memory>
-#include <string>
+#include <cstddef>
 #include <vector>
 
 namespace platform {
@@ -22,11 +25,13 @@ public:
     enum class Match { Prefix, Whole };
 
     EntryStore();
+    ~EntryStore();
+    EntryStore(const EntryStore&) = delete;
+    EntryStore& operator=(const EntryStore&) = delete;
 
     // Keeps the memory of a store of a few MiB for the next fill; more is
     // given back, to the system too.
     void clear();
-    void reserve(qsizetype entries, qsizetype bytes);
     void append(QByteArrayView codePageBytes);
 
     // An entry can also come in parts, as a line comes from a file: its
@@ -34,7 +39,7 @@ public:
     // one too), or dropPartialEntry() forgets them. Until then they are no
     // entry.
     void appendPart(QByteArrayView codePageBytes);
-    qsizetype partialSize() const { return qsizetype(bytes_.size()) - ends_.back(); }
+    qsizetype partialSize() const { return qsizetype(size_) - ends_.back(); }
     void endEntry();
     void dropPartialEntry();
 
@@ -52,18 +57,20 @@ public:
     qsizetype find(QByteArrayView text, qsizetype start, Match match) const;
 
 private:
+    static constexpr size_t kFirstCapacity = size_t(64) << 10;
     static constexpr size_t kKeptOnClearBytes = size_t(4) << 20;
     static constexpr size_t kTrimAfterBytes = size_t(1) << 20;
     static void giveBackFreedMemory();
-    void growFolded(size_t capacity);
+    void reallocate(size_t capacity);
+    void releaseText();
 
-    std::string bytes_;
-    // The whole entries of bytes_, folded. It grows without being cleared
-    // first: every byte is written when its entry ends, before anything
-    // reads it.
-    std::unique_ptr<char[]> folded_;
-    size_t foldedCapacity_ = 0;
-    // Entry i is [ends_[i], ends_[i + 1]) in both buffers.
+    // The entries' bytes, one after another: [0, size_) of capacity_. A
+    // malloc'd block, so that a large one grows in place of itself (the
+    // system moves its pages) instead of being copied beside itself.
+    char* text_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+    // Entry i is [ends_[i], ends_[i + 1]) of text_.
     std::vector<qsizetype> ends_;
 };
 
