@@ -4,8 +4,11 @@
 //   memory_probe <program folder> <step>...
 //
 // A step is a catalogue's name without ".dat" (Dema, Plne, ...): a click on
-// its menu label; or "drag": the first entry of the list dragged out, its
-// text taken as a drop target takes it. After every step one line:
+// its menu label; "drag": the first entry of the list dragged out, its text
+// taken as a drop target takes it; or "limit+<MiB>": from now on the
+// process may take at most that much more address space than it has (as
+// `ulimit -v` limits it; a later limit replaces it). After every step one
+// line:
 //
 //   <step> entries=<n> rss=<KiB> peak=<KiB> report=<the report, or ->
 //
@@ -23,6 +26,8 @@
 #include <cstdio>
 #include <memory>
 
+#include <sys/resource.h>
+
 namespace {
 
 // The menu label whose catalogue is <name>.dat.
@@ -33,6 +38,20 @@ const MenuRow* menuRowNamed(const QString& name)
             return &row;
     }
     return nullptr;
+}
+
+// Lets the process take at most `mib` MiB more address space than it has
+// now (the soft limit only, so a later step may set another).
+bool limitAddressSpace(long mib)
+{
+    rlimit limit{};
+    const long size = readProcMemory().sizeKiB;
+    if (size < 0 || getrlimit(RLIMIT_AS, &limit) != 0)
+        return false;
+    limit.rlim_cur = rlim_t(size + mib * 1024) * 1024;
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_cur > limit.rlim_max)
+        return false;
+    return setrlimit(RLIMIT_AS, &limit) == 0;
 }
 
 }  // namespace
@@ -58,6 +77,13 @@ int main(int argc, char* argv[])
             std::unique_ptr<QMimeData> mime(list.model()->mimeData({list.model()->index(0, 0)}));
             if (!mime || mime->data(QStringLiteral("text/plain")).isEmpty()) {
                 std::fprintf(stderr, "nothing to drag\n");
+                return 2;
+            }
+        } else if (step.startsWith(QLatin1String("limit+"))) {
+            bool number = false;
+            const long mib = step.mid(6).toLong(&number);
+            if (!number || !limitAddressSpace(mib)) {
+                std::fprintf(stderr, "cannot set the address-space limit: %s\n", argv[i]);
                 return 2;
             }
         } else if (const MenuRow* row = menuRowNamed(step)) {

@@ -7,11 +7,14 @@
 #include <cstdio>
 #include <cstring>
 
-// Resident memory of this process, in KiB, from /proc/self/status: now
-// (VmRSS) and its peak so far (VmHWM). -1 where the line is missing.
+// Memory of this process, in KiB, from /proc/self/status: resident now
+// (VmRSS) and its peak so far (VmHWM), and the address space it has taken
+// (VmSize, what an address-space limit counts). -1 where the line is
+// missing.
 struct ProcMemory {
     long rssKiB = -1;
     long hwmKiB = -1;
+    long sizeKiB = -1;
 };
 
 inline ProcMemory readProcMemory()
@@ -24,6 +27,8 @@ inline ProcMemory readProcMemory()
                 std::sscanf(line + 6, "%ld", &memory.rssKiB);
             else if (std::strncmp(line, "VmHWM:", 6) == 0)
                 std::sscanf(line + 6, "%ld", &memory.hwmKiB);
+            else if (std::strncmp(line, "VmSize:", 7) == 0)
+                std::sscanf(line + 7, "%ld", &memory.sizeKiB);
         }
         std::fclose(f);
     }
