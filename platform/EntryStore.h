@@ -2,21 +2,23 @@
 
 // The entries of a list control, kept as their code-page bytes.
 //
-// All entries share one byte buffer, each kept once, as it came. A find
-// compares through the code page's fold table, so case is ignored without
-// a folded copy; text is decoded only when an entry is asked for as a
-// QString.
+// All entries share one byte buffer, each kept once, as it came, with the
+// offset where each ends beside it. A find compares through the code
+// page's fold table, so case is ignored without a folded copy; text is
+// decoded only when an entry is asked for as a QString.
 //
-// Memory is taken as entries come, growing the buffer in steps; a store
-// that can't grow throws std::bad_alloc from the call that asked for more
-// and is left as it was before that call.
+// Memory is taken as entries come (see PageBuffer); a store that can't
+// grow throws std::bad_alloc from the call that asked for more and is left
+// as it was before that call. A store holds less than 4 GiB of text.
+
+#include "platform/PageBuffer.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
 #include <cstddef>
-#include <vector>
+#include <cstdint>
 
 namespace platform {
 
@@ -24,13 +26,8 @@ class EntryStore {
 public:
     enum class Match { Prefix, Whole };
 
-    EntryStore();
-    ~EntryStore();
-    EntryStore(const EntryStore&) = delete;
-    EntryStore& operator=(const EntryStore&) = delete;
-
     // Keeps the memory of a store of a few MiB for the next fill; more is
-    // given back, to the system too.
+    // given back.
     void clear();
     void append(QByteArrayView codePageBytes);
 
@@ -39,12 +36,12 @@ public:
     // one too), or dropPartialEntry() forgets them. Until then they are no
     // entry.
     void appendPart(QByteArrayView codePageBytes);
-    qsizetype partialSize() const { return qsizetype(size_) - ends_.back(); }
+    qsizetype partialSize() const { return qsizetype(size_ - entriesEnd()); }
     void endEntry();
     void dropPartialEntry();
 
-    qsizetype count() const { return qsizetype(ends_.size()) - 1; }
-    bool isEmpty() const { return count() == 0; }
+    qsizetype count() const { return count_; }
+    bool isEmpty() const { return count_ == 0; }
 
     // Entry i as stored, and decoded. Out of range gives an empty result.
     QByteArrayView bytes(qsizetype i) const;
@@ -57,21 +54,21 @@ public:
     qsizetype find(QByteArrayView text, qsizetype start, Match match) const;
 
 private:
-    static constexpr size_t kFirstCapacity = size_t(64) << 10;
-    static constexpr size_t kKeptOnClearBytes = size_t(4) << 20;
-    static constexpr size_t kTrimAfterBytes = size_t(1) << 20;
-    static void giveBackFreedMemory();
-    void reallocate(size_t capacity);
-    void releaseText();
+    using Offset = std::uint32_t;
+    static constexpr std::size_t kKeptOnClearBytes = std::size_t(4) << 20;
+    static constexpr std::size_t kTrimAfterBytes = std::size_t(1) << 20;
 
-    // The entries' bytes, one after another: [0, size_) of capacity_. A
-    // malloc'd block, so that a large one grows in place of itself (the
-    // system moves its pages) instead of being copied beside itself.
-    char* text_ = nullptr;
-    size_t size_ = 0;
-    size_t capacity_ = 0;
-    // Entry i is [ends_[i], ends_[i + 1]) of text_.
-    std::vector<qsizetype> ends_;
+    const Offset* ends() const { return reinterpret_cast<const Offset*>(ends_.data()); }
+    // Where entry i begins, and where the last whole entry ends.
+    std::size_t begin(qsizetype i) const { return i == 0 ? 0 : ends()[i - 1]; }
+    std::size_t entriesEnd() const { return begin(count_); }
+
+    // The entries' bytes, [0, size_), one after another.
+    PageBuffer text_;
+    std::size_t size_ = 0;
+    // Entry i ends at ends()[i] in text_ (and the next one begins there).
+    PageBuffer ends_;
+    qsizetype count_ = 0;
 };
 
 }  // namespace platform

@@ -139,8 +139,10 @@ void ListBox::reset()
     scrollToTop();
     // Qt would lay the rows out from a timer, after the frame that the
     // change that filled the list is painted in: that frame would show the
-    // list without its rows, and the next one with them.
-    executeDelayedItemsLayout();
+    // list without its rows, and the next one with them. A list that is
+    // not shown is laid out when it shows.
+    if (isVisible())
+        executeDelayedItemsLayout();
 }
 
 // Rows laid out on a grid of their own size: the same places as without

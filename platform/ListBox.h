@@ -35,8 +35,8 @@ public:
     bool setSelected(int index, bool on);
 
     // New contents (a clear, the end of a fill) show from the first entry,
-    // and the rows are laid out at once: the frame that shows the new
-    // contents shows them whole.
+    // and a list that is shown lays its rows out at once: the frame that
+    // shows the new contents shows them whole.
     void reset() override;
 
 protected:
