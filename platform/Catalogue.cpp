@@ -4,6 +4,7 @@
 #include "platform/FileName.h"
 #include "platform/ListControl.h"
 #include "platform/SequentialFile.h"
+#include "platform/SystemError.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -56,7 +57,7 @@ Failure causeOfOpenError(int error, const QString& path)
 
 QString reasonOf(int error)
 {
-    return qt_error_string(error);
+    return systemErrorText(error);
 }
 
 // The report, in the words the user reads.

@@ -11,6 +11,7 @@
 #include "platform/AppPath.h"
 #include "platform/Catalogue.h"
 #include "platform/ListBox.h"
+#include "platform/SystemError.h"
 #include "window/TextBox.h"
 
 #include <QApplication>
@@ -236,7 +237,7 @@ const std::vector<FailureRow>& failureRows()
     using Needs = FailureRow::Needs;
     // The system's own words for the error, in the language it speaks.
     const auto readError = [](int error, int entries) {
-        return "nelze načíst celý: chyba při čtení (" + qt_error_string(error)
+        return "nelze načíst celý: chyba při čtení (" + platform::systemErrorText(error)
                + "). Položek načtených před chybou: " + QString::number(entries) + '.';
     };
     static const std::vector<FailureRow> rows = {
