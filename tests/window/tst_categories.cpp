@@ -298,6 +298,18 @@ const std::vector<FailureRow>& failureRows()
              mountFaultyCatalogue(s, {QStringLiteral("--eio-after"), "Trainery.dat=0"});
          },
          0, readError(EIO, 0)},
+        // A file system that answers every call as if a signal had come
+        // is given up on.
+        {"every read interrupted", Needs::Fuse,
+         [](FailureScene& s) {
+             mountFaultyCatalogue(s, {QStringLiteral("--eintr-read"), "Trainery.dat"});
+         },
+         0, readError(EINTR, 0)},
+        {"every open interrupted", Needs::Fuse,
+         [](FailureScene& s) {
+             mountFaultyCatalogue(s, {QStringLiteral("--eintr-open"), "Trainery.dat"});
+         },
+         0, "soubor nelze otevřít (" + platform::systemErrorText(EINTR) + ')'},
         {"a 32,768th line", Needs::Nothing,
          [](FailureScene& s) {
              // The second line is empty: 32,766 entries come before the
