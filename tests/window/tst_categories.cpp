@@ -20,10 +20,16 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -197,6 +203,11 @@ struct FailureScene {
         , locked(window.folder() + QStringLiteral("/Locked"))
     {
     }
+    ~FailureScene()
+    {
+        if (terminal >= 0)
+            ::close(terminal);
+    }
     FailureScene(const FailureScene&) = delete;
     FailureScene& operator=(const FailureScene&) = delete;
 
@@ -204,6 +215,7 @@ struct FailureScene {
     const QString path;    // Data/Trainery.dat
     const QString locked;  // a folder the row may lock
     std::optional<FaultFs> disk;
+    int terminal = -1;  // the master side of a pseudo-terminal
 };
 
 struct FailureRow {
@@ -228,6 +240,32 @@ void mountFaultyCatalogue(FailureScene& s, const QStringList& faults)
     QVERIFY(QFile::remove(s.t.dataFolder() + QStringLiteral("/Recenze.dat")));  // the mount point is empty
     s.disk.emplace(disc, s.t.dataFolder(), faults);
     QVERIFY2(s.disk->mounted(), qPrintable(s.disk->why()));
+}
+
+// A unix socket bound at the path; it stays when its descriptor goes.
+void bindSocket(FailureScene& s)
+{
+    const QByteArray name = QFile::encodeName(s.path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY2(std::size_t(name.size()) < sizeof address.sun_path, name.constData());
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    QVERIFY(bound);
+}
+
+// A link to the other side of a pseudo-terminal that is still locked, so
+// that opening it fails (EIO).
+void linkLockedTerminal(FailureScene& s)
+{
+    s.terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(s.terminal >= 0);
+    const char* other = ::ptsname(s.terminal);
+    QVERIFY(other);
+    QVERIFY(QFile::link(QFile::decodeName(other), s.path));
 }
 
 // Every way a catalogue can fail to load, each with its own cause in the
@@ -262,6 +300,10 @@ const std::vector<FailureRow>& failureRows()
         {"a pipe in place of the file", Needs::Nothing,
          [](FailureScene& s) { QCOMPARE(::mkfifo(QFile::encodeName(s.path).constData(), 0644), 0); }, 0,
          "není to obyčejný soubor"},
+        // A socket, or a terminal that is locked, refuses to be opened at
+        // all: what it is shows only from a look at the path.
+        {"a socket in place of the file", Needs::Nothing, bindSocket, 0, "není to obyčejný soubor"},
+        {"a link to a locked terminal", Needs::Nothing, linkLockedTerminal, 0, "není to obyčejný soubor"},
         {"a dangling link", Needs::Nothing,
          [](FailureScene& s) { QVERIFY(QFile::link(s.t.folder() + QStringLiteral("/Missing.dat"), s.path)); }, 0,
          "je to odkaz na soubor, který neexistuje"},
