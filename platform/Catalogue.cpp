@@ -4,6 +4,7 @@
 #include "platform/FileName.h"
 #include "platform/ListControl.h"
 #include "platform/SequentialFile.h"
+#include "platform/SystemError.h"
 
 #include <cerrno>
 #include <new>
@@ -33,6 +34,11 @@ Failure causeOfOpenError(int error, const QString& path)
     const QByteArray file = encodeFileName(path);
     const QByteArray folder = encodeFileName(folderOf(path));
     struct stat info;
+    // Some things that are not plain files refuse to be opened at all, so
+    // open() tells nothing of what they are: a socket, a terminal that is
+    // not there for this process (ENXIO), a locked pseudo-terminal (EIO).
+    if (::stat(file.constData(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode))
+        return Failure::NotAFile;
     switch (error) {
     case ENOENT:
         if (::lstat(file.constData(), &info) == 0 && S_ISLNK(info.st_mode))
@@ -56,7 +62,7 @@ Failure causeOfOpenError(int error, const QString& path)
 
 QString reasonOf(int error)
 {
-    return qt_error_string(error);
+    return systemErrorText(error);
 }
 
 // The report, in the words the user reads.

@@ -10,6 +10,22 @@
 #include <unistd.h>
 
 namespace platform {
+namespace {
+
+// Makes a system call again while a signal interrupts it (EINTR), but not
+// for ever: a file system that answers every call so (a FUSE file system
+// can) would hold the window for good. After kInterruptionRetries retries
+// in a row the call fails with EINTR, as any other failure.
+template <typename Call>
+auto retryInterrupted(Call call)
+{
+    auto result = call();
+    for (int retries = 0; result < 0 && errno == EINTR && retries < SequentialFile::kInterruptionRetries; ++retries)
+        result = call();
+    return result;
+}
+
+}  // namespace
 
 SequentialFile::Opened SequentialFile::open(const QString& path)
 {
@@ -18,10 +34,8 @@ SequentialFile::Opened SequentialFile::open(const QString& path)
     // Without blocking, so that a pipe in place of the file does not hold
     // the window until a writer comes; a regular file reads the same.
     const QByteArray name = encodeFileName(path);
-    int fd;
-    do
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    while (fd < 0 && errno == EINTR);
+    const int fd =
+        retryInterrupted([&name] { return ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK); });
     if (fd < 0) {
         openError_ = errno;
         return Opened::Failed;
@@ -62,10 +76,7 @@ void SequentialFile::close()
 // read fails (readError_ then holds why).
 bool SequentialFile::readChunk()
 {
-    ssize_t n;
-    do
-        n = ::read(fd_, chunk_, size_t(kChunkSize));
-    while (n < 0 && errno == EINTR);
+    const ssize_t n = retryInterrupted([this] { return ::read(fd_, chunk_, size_t(kChunkSize)); });
     pos_ = 0;
     length_ = n > 0 ? qsizetype(n) : 0;
     if (n < 0)

@@ -29,6 +29,9 @@ namespace platform {
 class SequentialFile {
 public:
     static constexpr qsizetype kChunkSize = 64 * 1024;
+    // How often an open() or a read() that a signal interrupts is made
+    // again in a row before it counts as failed (with EINTR).
+    static constexpr int kInterruptionRetries = 100;
 
     enum class Opened {
         Yes,

@@ -11,6 +11,9 @@ if [ "${1:-run}" = test ]; then
     packages="$packages dbus at-spi2-core python3-pyatspi"
     # A file system that fails on purpose, for the reading tests.
     packages="$packages fuse3 python3-fusepy"
+    # Locales built for a test (localedef and glibc's locale sources), and
+    # glibc's messages in Czech, for the system's error texts.
+    packages="$packages locales libc-l10n"
 fi
 missing=""
 for p in $packages; do

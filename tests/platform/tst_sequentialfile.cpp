@@ -1,6 +1,7 @@
 // Reading catalogue files line by line, and loading them into a list box
 // with the loader that the category click uses.
 
+#include "FaultFs.h"
 #include "ListEntries.h"
 #include "SetUp.h"
 
@@ -10,6 +11,8 @@
 #include "platform/SequentialFile.h"
 
 #include <QtTest>
+
+#include <cerrno>
 
 using namespace platform;
 
@@ -62,6 +65,8 @@ private slots:
     void stopsAtTheLimits_data();
     void stopsAtTheLimits();
     void leavesNoFileOpen();
+    void triesInterruptedCallsAgainUpToABound_data();
+    void triesInterruptedCallsAgainUpToABound();
 };
 
 void TestSequentialFile::splitsLines_data()
@@ -196,6 +201,57 @@ void TestSequentialFile::leavesNoFileOpen()
     QVERIFY(loadCatalogue(list, dir.filePath(QStringLiteral("Missing.dat"))).failed());
     QVERIFY(loadCatalogue(list, dir.path()).failed());
     QCOMPARE(openDescriptors(), before);
+}
+
+void TestSequentialFile::triesInterruptedCallsAgainUpToABound_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("interruptions");
+    QTest::addColumn<int>("failure");
+
+    const int none = int(CatalogueLoad::Failure::None);
+    const int cannotOpen = int(CatalogueLoad::Failure::CannotOpen);
+    const int readError = int(CatalogueLoad::Failure::ReadError);
+    const int retries = SequentialFile::kInterruptionRetries;
+    // clang-format off
+    QTest::newRow("open interrupted once")              << "--eintr-open" << 1           << none;
+    QTest::newRow("read interrupted once")              << "--eintr-read" << 1           << none;
+    QTest::newRow("open interrupted as often as it is retried") << "--eintr-open" << retries     << none;
+    QTest::newRow("read interrupted as often as it is retried") << "--eintr-read" << retries     << none;
+    QTest::newRow("open interrupted once more than that")       << "--eintr-open" << retries + 1 << cannotOpen;
+    QTest::newRow("read interrupted once more than that")       << "--eintr-read" << retries + 1 << readError;
+    // clang-format on
+}
+
+// A call that a signal interrupts is made again, so the load does not
+// notice; a file system that goes on answering so is given up on in time,
+// and the load fails with EINTR. The interruptions come from a FUSE file
+// system, through the kernel.
+void TestSequentialFile::triesInterruptedCallsAgainUpToABound()
+{
+    QFETCH(QString, fault);
+    QFETCH(int, interruptions);
+    QFETCH(int, failure);
+    if (!FaultFs::available())
+        QSKIP("no FUSE mounts here (they need /dev/fuse and root)");
+
+    const QTemporaryDir dir;
+    const QString disc = dir.filePath(QStringLiteral("Disk"));
+    const QString mountPoint = dir.filePath(QStringLiteral("Mount"));
+    QVERIFY(QDir().mkdir(disc) && QDir().mkdir(mountPoint));
+    ::writeFile(disc + QStringLiteral("/Catalogue.dat"), "A\r\nB\r\n");
+    FaultFs disk(disc, mountPoint, {fault, QStringLiteral("Catalogue.dat=%1").arg(interruptions)});
+    QVERIFY2(disk.mounted(), qPrintable(disk.why()));
+
+    ListBox list;
+    const CatalogueLoad load = loadCatalogue(list, mountPoint + QStringLiteral("/Catalogue.dat"));
+    QCOMPARE(int(load.failure), failure);
+    if (failure == int(CatalogueLoad::Failure::None)) {
+        QCOMPARE(entriesOf(list), QStringList({"A", "B"}));
+    } else {
+        QCOMPARE(load.systemError, EINTR);
+        QCOMPARE(list.listCount(), 0);
+    }
 }
 
 QTEST_MAIN(TestSequentialFile)

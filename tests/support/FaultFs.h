@@ -5,8 +5,9 @@
 
 // The files of a folder shown through a small FUSE file system (faultfs.py)
 // that gives the faults it is told to: a read error after some bytes, a
-// size smaller than the content. The kernel's own read path then hands the
-// program what a failing disk or an odd file system hands it.
+// size smaller than the content, opens or reads interrupted (EINTR). The
+// kernel's own read path then hands the program what a failing disk or an
+// odd file system hands it.
 //
 //   FaultFs disk(folder, mountPoint, {"--eio-after", "Dema.dat=32768"});
 //   if (!disk.mounted()) QFAIL(qPrintable(disk.why()));

@@ -11,6 +11,7 @@
 #include "platform/AppPath.h"
 #include "platform/Catalogue.h"
 #include "platform/ListBox.h"
+#include "platform/SystemError.h"
 #include "window/TextBox.h"
 
 #include <QApplication>
@@ -20,9 +21,16 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <optional>
+#include <vector>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -186,53 +194,216 @@ void CategoriesTest::searchTextStaysAndNoEntryIsCurrent()
         QVERIFY(!t.window().lstSeznam()->selected(i));
 }
 
-void CategoriesTest::failuresAreReportedAndTheWindowGoesOn_data()
+namespace {
+
+// Where a failure row sets up what makes Trainery.dat fail: the window, with
+// another catalogue loaded before, and what the row keeps until the click
+// is done.
+struct FailureScene {
+    explicit FailureScene(TestWindow& window)
+        : t(window)
+        , path(window.dataFolder() + QStringLiteral("/Trainery.dat"))
+        , locked(window.folder() + QStringLiteral("/Locked"))
+    {
+    }
+    ~FailureScene()
+    {
+        if (terminal >= 0)
+            ::close(terminal);
+    }
+    FailureScene(const FailureScene&) = delete;
+    FailureScene& operator=(const FailureScene&) = delete;
+
+    TestWindow& t;
+    const QString path;    // Data/Trainery.dat
+    const QString locked;  // a folder the row may lock
+    std::optional<FaultFs> disk;
+    int terminal = -1;  // the master side of a pseudo-terminal
+};
+
+struct FailureRow {
+    const char* name;
+    enum class Needs { Nothing, Fuse, NotRoot } needs;
+    void (*setUp)(FailureScene&);
+    int entries;
+    QString reportSays;
+};
+
+// Trainery.dat shown through a FUSE file system that gives the faults
+// asked for: 5,000 entries of 15 bytes a line, so 2,184 whole lines come
+// before a read error after 32 KiB, and a line that it cuts off is no entry.
+void mountFaultyCatalogue(FailureScene& s, const QStringList& faults)
 {
-    QTest::addColumn<QString>("setup");
-    QTest::addColumn<int>("entries");
-    QTest::addColumn<QString>("reportSays");
-    QTest::newRow("no program folder") << "noprogramfolder" << 0 << "nelze zjistit, ve které složce program je";
-    QTest::newRow("no Data folder") << "nodata" << 0 << "chybí složka „Data“ vedle programu";
-    QTest::newRow("Data is a file") << "datafile" << 0 << "„Data“ vedle programu není složka";
-    QTest::newRow("no catalogue file") << "nofile" << 0 << "soubor neexistuje";
-    QTest::newRow("a folder in place of the file") << "folder" << 0 << "na jeho místě je složka";
-    QTest::newRow("a pipe in place of the file") << "pipe" << 0 << "není to obyčejný soubor";
-    QTest::newRow("a dangling link") << "dangling" << 0 << "je to odkaz na soubor, který neexistuje";
-    QTest::newRow("a symlink loop in place of the file") << "loop" << 0 << "tvoří kruh";
-    QTest::newRow("access denied to the Data folder") << "denied-folder" << 0 << "přístup ke složce „Data“ byl odepřen";
-    QTest::newRow("access denied to the file") << "denied-file" << 0 << "přístup k souboru byl odepřen";
-    QTest::newRow("access denied to a link target")
-        << "denied-target" << 0 << "je to odkaz a přístup k jeho cíli byl odepřen";
-    // The system's own words for the error, in the language it speaks.
-    const QString readError = "nelze načíst celý: chyba při čtení (" + qt_error_string(EIO) + "). ";
-    QTest::newRow("a read error after 32 KiB")
-        << "eio-later" << 2184 << readError + "Položek načtených před chybou: 2184.";
-    QTest::newRow("a read error at the first read")
-        << "eio-first" << 0 << readError + "Položek načtených před chybou: 0.";
-    QTest::newRow("a 32,768th line")
-        << "toolong" << 32766 << "má víc než 32767 řádků; přečteno je jen prvních 32767. Položek v seznamu: 32766.";
-    QTest::newRow("more than 32,767 empty lines") << "emptylines" << 0
-                                                  << "má víc než 32767 řádků; přečteno je jen prvních 32767. "
-                                                     "Položek v seznamu: 0.";
-    QTest::newRow("more entry text than the program keeps") << "toolarge" << 1
-                                                            << "(nejvýš 64 MiB); přečteny jsou jen celé položky do "
-                                                               "této meze. Položek v seznamu: 1.";
+    const QString disc = s.t.folder() + QStringLiteral("/Disk");
+    QVERIFY(QDir().mkdir(disc));
+    QByteArray file;
+    for (int i = 0; i < 5000; ++i)
+        file += "Polo\x9eka " + QByteArray::number(i).rightJustified(5, '0') + "\r\n";
+    writeFile(disc + QStringLiteral("/Trainery.dat"), file);
+    QVERIFY(QFile::remove(s.t.dataFolder() + QStringLiteral("/Recenze.dat")));  // the mount point is empty
+    s.disk.emplace(disc, s.t.dataFolder(), faults);
+    QVERIFY2(s.disk->mounted(), qPrintable(s.disk->why()));
+}
+
+// A unix socket bound at the path; it stays when its descriptor goes.
+void bindSocket(FailureScene& s)
+{
+    const QByteArray name = QFile::encodeName(s.path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    QVERIFY2(std::size_t(name.size()) < sizeof address.sun_path, name.constData());
+    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    QVERIFY(bound);
+}
+
+// A link to the other side of a pseudo-terminal that is still locked, so
+// that opening it fails (EIO).
+void linkLockedTerminal(FailureScene& s)
+{
+    s.terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    QVERIFY(s.terminal >= 0);
+    const char* other = ::ptsname(s.terminal);
+    QVERIFY(other);
+    QVERIFY(QFile::link(QFile::decodeName(other), s.path));
 }
 
 // Every way a catalogue can fail to load, each with its own cause in the
-// report. Read errors come from a real file system through the kernel
-// (FUSE); access is denied to a user without root's rights.
+// report.
+const std::vector<FailureRow>& failureRows()
+{
+    using Needs = FailureRow::Needs;
+    // The system's own words for the error, in the language it speaks.
+    const auto readError = [](int error, int entries) {
+        return "nelze načíst celý: chyba při čtení (" + platform::systemErrorText(error)
+               + "). Položek načtených před chybou: " + QString::number(entries) + '.';
+    };
+    static const std::vector<FailureRow> rows = {
+        {"no program folder", Needs::Nothing,
+         [](FailureScene& s) {
+             s.t.writeCatalogue(QStringLiteral("Trainery.dat"), "nic\r\n");
+             platform::setAppPathForTesting(QString());
+         },
+         0, "nelze zjistit, ve které složce program je"},
+        {"no Data folder", Needs::Nothing, [](FailureScene& s) { QVERIFY(QDir(s.t.dataFolder()).removeRecursively()); },
+         0, "chybí složka „Data“ vedle programu"},
+        {"Data is a file", Needs::Nothing,
+         [](FailureScene& s) {
+             QVERIFY(QDir(s.t.dataFolder()).removeRecursively());
+             QFile data(s.t.dataFolder());
+             QVERIFY(data.open(QIODevice::WriteOnly));
+         },
+         0, "„Data“ vedle programu není složka"},
+        {"no catalogue file", Needs::Nothing, [](FailureScene&) {}, 0, "soubor neexistuje"},
+        {"a folder in place of the file", Needs::Nothing, [](FailureScene& s) { QVERIFY(QDir().mkdir(s.path)); }, 0,
+         "na jeho místě je složka"},
+        {"a pipe in place of the file", Needs::Nothing,
+         [](FailureScene& s) { QCOMPARE(::mkfifo(QFile::encodeName(s.path).constData(), 0644), 0); }, 0,
+         "není to obyčejný soubor"},
+        // A socket, or a terminal that is locked, refuses to be opened at
+        // all: what it is shows only from a look at the path.
+        {"a socket in place of the file", Needs::Nothing, bindSocket, 0, "není to obyčejný soubor"},
+        {"a link to a locked terminal", Needs::Nothing, linkLockedTerminal, 0, "není to obyčejný soubor"},
+        {"a dangling link", Needs::Nothing,
+         [](FailureScene& s) { QVERIFY(QFile::link(s.t.folder() + QStringLiteral("/Missing.dat"), s.path)); }, 0,
+         "je to odkaz na soubor, který neexistuje"},
+        {"a symlink loop in place of the file", Needs::Nothing,
+         [](FailureScene& s) { QVERIFY(QFile::link(s.path, s.path)); }, 0, "tvoří kruh"},
+        // Access is denied to a user without root's rights.
+        {"access denied to the Data folder", Needs::NotRoot,
+         [](FailureScene& s) {
+             s.t.writeCatalogue(QStringLiteral("Trainery.dat"), "nic\r\n");
+             QVERIFY(QFile::setPermissions(s.t.dataFolder(), QFileDevice::Permissions()));
+         },
+         0, "přístup ke složce „Data“ byl odepřen"},
+        {"access denied to the file", Needs::NotRoot,
+         [](FailureScene& s) {
+             s.t.writeCatalogue(QStringLiteral("Trainery.dat"), "nic\r\n");
+             QVERIFY(QFile::setPermissions(s.path, QFileDevice::WriteOwner));
+         },
+         0, "přístup k souboru byl odepřen"},
+        {"access denied to a link target", Needs::NotRoot,
+         [](FailureScene& s) {
+             QVERIFY(QDir().mkdir(s.locked));
+             QVERIFY(QFile::link(s.locked + QStringLiteral("/Trainery.dat"), s.path));
+             QVERIFY(QFile::setPermissions(s.locked, QFileDevice::Permissions()));
+         },
+         0, "je to odkaz a přístup k jeho cíli byl odepřen"},
+        // Read errors come from a real file system through the kernel.
+        {"a read error after 32 KiB", Needs::Fuse,
+         [](FailureScene& s) {
+             mountFaultyCatalogue(s, {QStringLiteral("--eio-after"), "Trainery.dat=32768"});
+         },
+         2184, readError(EIO, 2184)},
+        {"a read error at the first read", Needs::Fuse,
+         [](FailureScene& s) {
+             mountFaultyCatalogue(s, {QStringLiteral("--eio-after"), "Trainery.dat=0"});
+         },
+         0, readError(EIO, 0)},
+        // A file system that answers every call as if a signal had come
+        // is given up on.
+        {"every read interrupted", Needs::Fuse,
+         [](FailureScene& s) {
+             mountFaultyCatalogue(s, {QStringLiteral("--eintr-read"), "Trainery.dat"});
+         },
+         0, readError(EINTR, 0)},
+        {"every open interrupted", Needs::Fuse,
+         [](FailureScene& s) {
+             mountFaultyCatalogue(s, {QStringLiteral("--eintr-open"), "Trainery.dat"});
+         },
+         0, "soubor nelze otevřít (" + platform::systemErrorText(EINTR) + ')'},
+        {"a 32,768th line", Needs::Nothing,
+         [](FailureScene& s) {
+             // The second line is empty: 32,766 entries come before the
+             // line that is one too many.
+             QByteArray file = "prvni\r\n\r\n";
+             for (int i = 2; i < 32768; ++i)
+                 file += "radek " + QByteArray::number(i) + "\r\n";
+             s.t.writeCatalogue(QStringLiteral("Trainery.dat"), file);
+         },
+         32766, "má víc než 32767 řádků; přečteno je jen prvních 32767. Položek v seznamu: 32766."},
+        {"more than 32,767 empty lines", Needs::Nothing,
+         [](FailureScene& s) {
+             s.t.writeCatalogue(QStringLiteral("Trainery.dat"), QByteArray(100000 * 2, '\r').replace("\r\r", "\r\n"));
+         },
+         0, "má víc než 32767 řádků; přečteno je jen prvních 32767. Položek v seznamu: 0."},
+        {"more entry text than the program keeps", Needs::Nothing,
+         [](FailureScene& s) {
+             // One entry, then one line of zero bytes (a hole in the file)
+             // that takes the entry text over the bound.
+             s.t.writeCatalogue(QStringLiteral("Trainery.dat"), "Alfa\r\n");
+             QVERIFY(QFile::resize(s.path, 6 + platform::kMaxCatalogueBytes));
+         },
+         1, "(nejvýš 64 MiB); přečteny jsou jen celé položky do této meze. Položek v seznamu: 1."},
+    };
+    return rows;
+}
+
+}  // namespace
+
+void CategoriesTest::failuresAreReportedAndTheWindowGoesOn_data()
+{
+    QTest::addColumn<int>("row");
+    const std::vector<FailureRow>& rows = failureRows();
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        QTest::newRow(rows[r].name) << int(r);
+}
+
+// The report names the file and the cause, the list holds what was read
+// before the failure, and the window goes on working.
 void CategoriesTest::failuresAreReportedAndTheWindowGoesOn()
 {
-    QFETCH(QString, setup);
-    QFETCH(int, entries);
-    QFETCH(QString, reportSays);
-    if (setup.startsWith(QLatin1String("denied-")) && runningAsRoot()) {
+    QFETCH(int, row);
+    const FailureRow& failure = failureRows()[std::size_t(row)];
+    if (failure.needs == FailureRow::Needs::NotRoot && runningAsRoot()) {
         const RerunResult nobody = rerunAsNobody();
         QVERIFY2(nobody.passed, qPrintable(nobody.output));
         return;
     }
-    if (setup.startsWith(QLatin1String("eio-")) && !FaultFs::available())
+    if (failure.needs == FailureRow::Needs::Fuse && !FaultFs::available())
         QSKIP("no FUSE mounts here (they need /dev/fuse and root)");
 
     TestWindow t;
@@ -240,83 +411,29 @@ void CategoriesTest::failuresAreReportedAndTheWindowGoesOn()
     t.writeCatalogue(QStringLiteral("Recenze.dat"), "stary\r\nobsah\r\nseznamu\r\n");
     t.click(ControlId::lblRecenze);
 
-    const QString path = t.dataFolder() + QStringLiteral("/Trainery.dat");
-    const QString locked = t.folder() + QStringLiteral("/Locked");
-    std::optional<FaultFs> disk;
-    if (setup == "noprogramfolder") {
-        t.writeCatalogue(QStringLiteral("Trainery.dat"), "nic\r\n");
-        platform::setAppPathForTesting(QString());
-    } else if (setup == "nodata") {
-        QVERIFY(QDir(t.dataFolder()).removeRecursively());
-    } else if (setup == "datafile") {
-        QVERIFY(QDir(t.dataFolder()).removeRecursively());
-        QFile data(t.dataFolder());
-        QVERIFY(data.open(QIODevice::WriteOnly));
-    } else if (setup == "folder") {
-        QVERIFY(QDir().mkdir(path));
-    } else if (setup == "pipe") {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-    } else if (setup == "dangling") {
-        QVERIFY(QFile::link(t.folder() + QStringLiteral("/Missing.dat"), path));
-    } else if (setup == "loop") {
-        QVERIFY(QFile::link(path, path));
-    } else if (setup == "denied-folder") {
-        t.writeCatalogue(QStringLiteral("Trainery.dat"), "nic\r\n");
-        QVERIFY(QFile::setPermissions(t.dataFolder(), QFileDevice::Permissions()));
-    } else if (setup == "denied-file") {
-        t.writeCatalogue(QStringLiteral("Trainery.dat"), "nic\r\n");
-        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    } else if (setup == "denied-target") {
-        QVERIFY(QDir().mkdir(locked));
-        QVERIFY(QFile::link(locked + QStringLiteral("/Trainery.dat"), path));
-        QVERIFY(QFile::setPermissions(locked, QFileDevice::Permissions()));
-    } else if (setup.startsWith(QLatin1String("eio-"))) {
-        // 5,000 entries of 15 bytes a line: 2,184 whole lines before the
-        // error, and a line that it cuts off is no entry.
-        const QString disc = t.folder() + QStringLiteral("/Disk");
-        QVERIFY(QDir().mkdir(disc));
-        QByteArray file;
-        for (int i = 0; i < 5000; ++i)
-            file += "Polo\x9eka " + QByteArray::number(i).rightJustified(5, '0') + "\r\n";
-        writeFile(disc + QStringLiteral("/Trainery.dat"), file);
-        QVERIFY(QFile::remove(t.dataFolder() + QStringLiteral("/Recenze.dat")));  // the mount point is empty
-        const QString readable = setup == "eio-first" ? QStringLiteral("0") : QStringLiteral("32768");
-        disk.emplace(disc, t.dataFolder(), QStringList{QStringLiteral("--eio-after"), "Trainery.dat=" + readable});
-        QVERIFY2(disk->mounted(), qPrintable(disk->why()));
-    } else if (setup == "toolong") {
-        // 32,768 lines, the second one empty: 32,766 entries come before
-        // the line that is one too many.
-        QByteArray file = "prvni\r\n\r\n";
-        for (int i = 2; i < 32768; ++i)
-            file += "radek " + QByteArray::number(i) + "\r\n";
-        t.writeCatalogue(QStringLiteral("Trainery.dat"), file);
-    } else if (setup == "emptylines") {
-        t.writeCatalogue(QStringLiteral("Trainery.dat"), QByteArray(100000 * 2, '\r').replace("\r\r", "\r\n"));
-    } else if (setup == "toolarge") {
-        // One entry, then one line of zero bytes (a hole in the file) that
-        // takes the entry text over the bound.
-        t.writeCatalogue(QStringLiteral("Trainery.dat"), "Alfa\r\n");
-        QVERIFY(QFile::resize(path, 6 + platform::kMaxCatalogueBytes));
-    }
+    FailureScene scene(t);
+    failure.setUp(scene);
+    if (QTest::currentTestFailed())
+        return;
     t.click(ControlId::lblTrainery);
 
     QCOMPARE(t.errors().size(), 1);
     const QString report = t.errors().first();
     QVERIFY2(report.startsWith(QStringLiteral("Katalog „Trainery.dat“ ")), qPrintable(report));
-    QVERIFY2(report.contains(reportSays), qPrintable(report));
+    QVERIFY2(report.contains(failure.reportSays), qPrintable(report));
     QVERIFY2(report.count(QLatin1Char('(')) <= 1, qPrintable(report));
     for (ControlId id : kListView)
         QVERIFY(t.isShown(id));
     QVERIFY(t.isShown(ControlId::imgVybrani1_Trainery));
     QVERIFY(!t.isShown(ControlId::imgVybrani1_Recenze));
-    QCOMPARE(t.window().lstSeznam()->listCount(), entries);
-    QCOMPARE(t.caption(ControlId::lblKolik), QString::number(entries));
+    QCOMPARE(t.window().lstSeznam()->listCount(), failure.entries);
+    QCOMPARE(t.caption(ControlId::lblKolik), QString::number(failure.entries));
     QCOMPARE(t.openFiles(), QStringList());
 
     // The window goes on working.
-    disk.reset();
+    scene.disk.reset();
     QFile::setPermissions(t.dataFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(scene.locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     platform::setAppPathForTesting(t.folder());
     if (!QFileInfo(t.dataFolder()).isDir()) {
         QFile::remove(t.dataFolder());
