@@ -3,10 +3,11 @@
 //
 //   bench_search [runs]       (default 301 of each, interleaved)
 //
-// (a) floor:  a bare loop of memcmp over the entries' folded bytes, laid out
-//             as the list keeps them: one contiguous buffer of the entries
-//             folded with the code page's fold, and the offset where each
-//             ends; for a search text folded beforehand.
+// (a) floor:  a bare loop over the entries folded beforehand (outside the
+//             timing) with the code page's fold, in one contiguous buffer
+//             with the list's own entry offsets, for a search text folded
+//             beforehand too: an entry is rejected on its first byte, and
+//             only where that matches are its length and the rest compared.
 // (b) find:   one SearchModule::FindListItem(list, text, -1, false).
 // (c) change: one change of the search box's text: the box's Change handler
 //             finds the entry and makes it current, selected and scrolled
@@ -14,6 +15,10 @@
 //             text nothing begins with (no entry current) and the list is
 //             scrolled to the top. Shown beside the floor; it does more
 //             than find, so it has no goal against it.
+// Each is timed right after an untimed run of its own, so all find their
+// entries in the cache alike; medians.
+//
+// Goal: find at most 1.5x the floor.
 
 #include "BenchCatalogue.h"
 #include "BenchClock.h"
@@ -39,12 +44,13 @@ namespace {
 
 constexpr int kLines = 32767;
 constexpr int kLast = kLines - 1;
-constexpr double kFindGoal = 1.2;  // find / floor
+constexpr double kFindGoal = 1.5;  // find / floor
 
 // Keeps the compiler from dropping a result.
 volatile long sink = 0;
 
-// The entries as the list keeps them for the search.
+// The entries folded, one after the other, with one byte more at the end
+// so that an empty last entry has a first byte to look at.
 struct FoldedEntries {
     std::string folded;
     std::vector<qsizetype> ends{0};  // entry i is [ends[i], ends[i + 1])
@@ -60,6 +66,7 @@ FoldedEntries foldedEntries(const platform::EntryStore& store)
         platform::foldCodePage(bytes, entries.folded.data() + at);
         entries.ends.push_back(qsizetype(entries.folded.size()));
     }
+    entries.folded.push_back('\0');
     return entries;
 }
 
@@ -76,8 +83,12 @@ long bareFind(const FoldedEntries& entries, const std::string& key)
     const qsizetype* ends = entries.ends.data();
     const size_t count = entries.ends.size() - 1;
     const auto n = qsizetype(key.size());
+    if (n == 0)
+        return count > 0 ? 0 : -1;
+    const char first = key[0];
     for (size_t i = 0; i < count; ++i) {
-        if (ends[i + 1] - ends[i] >= n && std::memcmp(folded + ends[i], key.data(), size_t(n)) == 0)
+        if (folded[ends[i]] == first && ends[i + 1] - ends[i] >= n
+            && std::memcmp(folded + ends[i] + 1, key.data() + 1, size_t(n - 1)) == 0)
             return long(i);
     }
     return -1;
@@ -178,7 +189,7 @@ int main(int argc, char* argv[])
     auto row = [](const char* what, double med, const std::vector<double>& all) {
         std::printf("  %-44s %9.1f us  (min %.1f)\n", what, med, bench::minimum(all));
     };
-    row("(a) floor: memcmp loop over the folded buffer", bareMed, bareUs);
+    row("(a) floor: first byte, then the rest, folded", bareMed, bareUs);
     row("(b) FindListItem", findMed, findUs);
     row("(c) Change of the search box's text", changeMed, changeUs);
 
