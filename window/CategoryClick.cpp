@@ -26,13 +26,17 @@ void Kelvaron::categoryClick(const Category& row)
     if (row.countFirst == CountFirst::Zero)
         count->setCaption(QStringLiteral("0"));
 
-    lstSeznam_->clear();
-    // The program's folder and the catalogue's path joined as they are; a
-    // folder that can't be found is not guessed at.
-    const QString folder = platform::appPath();
-    const platform::CatalogueLoad load = folder.isEmpty()
-                                             ? platform::catalogueWithoutProgramFolder(QLatin1String(row.file))
-                                             : platform::loadCatalogue(*lstSeznam_, folder + QLatin1String(row.file));
+    // The list emptied and filled anew, the view told once, at the end: it
+    // lays the new entries out once, not also the empty list between.
+    const platform::CatalogueLoad load = [this, &row] {
+        platform::ListControl::Fill fill(*lstSeznam_);
+        lstSeznam_->clear();
+        // The program's folder and the catalogue's path joined as they are;
+        // a folder that can't be found is not guessed at.
+        const QString folder = platform::appPath();
+        return folder.isEmpty() ? platform::catalogueWithoutProgramFolder(QLatin1String(row.file))
+                                : platform::loadCatalogue(*lstSeznam_, folder + QLatin1String(row.file));
+    }();
 
     lstSeznam_->setFocus();
     count->setCaption(QString::number(lstSeznam_->listCount()));
