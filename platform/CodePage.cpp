@@ -1,8 +1,8 @@
 #include "platform/CodePage.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "platform/CodePageTables.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -10,34 +10,15 @@ namespace platform {
 
 namespace {
 
-constexpr const char* kCodecName = "windows-1250";
 constexpr char16_t kNoChar = 0xFFFD;
-// What the codec puts for a character the code page lacks.
+// What a character the code page lacks becomes, as the codec has it.
 constexpr char kReplacementByte = 0x1A;
 
-using CharTable = std::array<char16_t, 256>;
-
-// Built once, by the codec itself, one byte at a time.
-CharTable buildCharTable()
-{
-    CharTable table{};
-    QStringDecoder decoder(kCodecName, QStringDecoder::Flag::Stateless);
-    for (int b = 0; b < 256; ++b) {
-        // Without the codec only ASCII is known.
-        table[b] = b < 0x80 ? char16_t(b) : kNoChar;
-        if (!decoder.isValid())
-            continue;
-        const char byte = char(b);
-        const QString s = decoder.decode(QByteArrayView(&byte, 1));
-        table[b] = s.size() == 1 && !s.at(0).isSurrogate() ? s.at(0).unicode() : kNoChar;
-    }
-    return table;
-}
+using CharTable = char16_t[256];
 
 const CharTable& charTable()
 {
-    static const CharTable table = buildCharTable();
-    return table;
+    return tables::kCharOfByte;
 }
 
 int byteOf(const CharTable& chars, char16_t c)
@@ -47,6 +28,19 @@ int byteOf(const CharTable& chars, char16_t c)
             return b;
     }
     return -1;
+}
+
+// The byte of a character, or the replacement byte where the code page has
+// none.
+char byteOfChar(char16_t c)
+{
+    if (c < 0x80 && tables::kCharOfByte[c] == c)
+        return char(c);
+    const tables::ByteOfChar* const end = tables::kByteOfChar + tables::kByteOfCharCount;
+    const tables::ByteOfChar* found =
+        std::lower_bound(tables::kByteOfChar, end, c,
+                         [](const tables::ByteOfChar& entry, char16_t key) { return entry.character < key; });
+    return found != end && found->character == c ? char(found->byte) : kReplacementByte;
 }
 
 // A letter's byte folds to the byte of its lower-case form, when the code
@@ -72,30 +66,17 @@ CodePageFoldTable buildFoldTable()
 
 QByteArray toCodePage(QStringView text)
 {
-    QStringEncoder encoder(kCodecName, QStringEncoder::Flag::Stateless);
-    if (!encoder.isValid())
-        return QByteArray();
-    QByteArray bytes = encoder.encode(text);
-    if (bytes.isNull())
-        bytes = QByteArray("", 0);
-    // The code page has one byte for every character. The codec silently
-    // skips a few characters it can't map (a zero-width space, half of a
-    // surrogate pair); those must still arrive, as the replacement byte.
-    qsizetype characters = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++characters) {
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-    }
-    if (bytes.size() == characters)
-        return bytes;
-    bytes.clear();
+    // One byte a character: a surrogate pair is one character (which the
+    // code page lacks), and so is half of one.
+    QByteArray bytes(text.size(), Qt::Uninitialized);
+    qsizetype n = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype width =
-            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-        const QByteArray one = encoder.encode(text.mid(i, width));
-        bytes += one.size() == 1 ? one : QByteArray(1, kReplacementByte);
-        i += width - 1;
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        bytes[n++] = QChar::isSurrogate(c) ? kReplacementByte : byteOfChar(c);
     }
+    bytes.truncate(n);
     return bytes;
 }
 

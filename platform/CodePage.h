@@ -2,8 +2,9 @@
 
 // The program's 8-bit code page: windows-1250 (Central European), the code
 // page the catalogue files and the window's own texts are written in.
-// Everything goes through Qt's own codec for it; no table here is typed in
-// by hand.
+// Its tables come from Qt's own codec for it, made when the program is
+// built (platform/codepage); no table is typed in by hand, and no codec is
+// needed while the program runs.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -17,7 +18,7 @@ namespace platform {
 // The text in the code page. Characters the code page lacks become the
 // codec's replacement character (byte 0x1A); nothing is dropped and nothing
 // fails. The result is zero-terminated (QByteArray always is) and is empty,
-// not null, for an empty text. A null result means the codec is missing.
+// not null, for an empty text.
 QByteArray toCodePage(QStringView text);
 
 // The bytes as text, exactly one character per byte: a byte the codec would

@@ -13,6 +13,7 @@ private slots:
     void toCodePage_data();
     void toCodePage();
     void everyByteIsOneCharacter();
+    void tablesAgreeWithQtsCodec();
     void fold_data();
     void fold();
     void foldsLongTextAsEachByte();
@@ -70,6 +71,34 @@ void TestCodePage::everyByteIsOneCharacter()
         if (text.at(b) == QChar(0xFFFD))
             continue;
         QCOMPARE(platform::toCodePage(QStringView(text).mid(b, 1)), all.mid(b, 1));
+    }
+}
+
+// The tables are made from Qt's codec when the program is built; here they
+// are held against the codec as it answers now, for every byte and for
+// every character of the Basic Multilingual Plane.
+void TestCodePage::tablesAgreeWithQtsCodec()
+{
+    QStringDecoder decoder("windows-1250", QStringDecoder::Flag::Stateless);
+    QStringEncoder encoder("windows-1250", QStringEncoder::Flag::Stateless);
+    QVERIFY(decoder.isValid() && encoder.isValid());
+    for (int b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        const QString decoded = decoder.decode(QByteArrayView(&byte, 1));
+        const bool one = decoded.size() == 1 && !decoded.at(0).isSurrogate();
+        QCOMPARE(fromCodePage(QByteArrayView(&byte, 1)), one ? decoded : QString(QChar(0xFFFD)));
+    }
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        const QChar ch{char16_t(c)};
+        if (ch.isSurrogate())
+            continue;
+        const QByteArray encoded = encoder.encode(QStringView(&ch, 1));
+        const QByteArray expected = encoded.size() == 1 ? encoded : QByteArray("\x1A");
+        if (platform::toCodePage(QStringView(&ch, 1)) != expected)
+            QFAIL(qPrintable(QStringLiteral("U+%1: the codec gives %2, the table %3")
+                                 .arg(uint(c), 4, 16, QLatin1Char('0'))
+                                 .arg(QString::fromLatin1(encoded.toHex(' ')),
+                                      QString::fromLatin1(platform::toCodePage(QStringView(&ch, 1)).toHex(' ')))));
     }
 }
 
