@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace bench {
@@ -78,6 +79,19 @@ inline double pageFaultMicroseconds()
         munmap(p, pages * std::size_t(page));
     }
     return median(us);
+}
+
+// The folder this program's executable lies in, where the benchmarks'
+// other programs are too.
+inline std::string programDir()
+{
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0)
+        return ".";
+    path[n] = '\0';
+    const std::string file(path);
+    return file.substr(0, file.rfind('/'));
 }
 
 inline double mib(long kib)

@@ -16,29 +16,6 @@ namespace {
 constexpr int kQuietMs = 25;
 constexpr int kTimeoutMs = 5000;
 
-// VmRSS in its two main parts: anonymous memory (the heap among it) and
-// pages of files (the program's code, the libraries', fonts).
-struct RssParts {
-    long anonKiB = -1;
-    long fileKiB = -1;
-};
-
-RssParts readRssParts()
-{
-    RssParts parts;
-    if (FILE* f = std::fopen("/proc/self/status", "r")) {
-        char line[256];
-        while (std::fgets(line, sizeof line, f)) {
-            if (std::strncmp(line, "RssAnon:", 8) == 0)
-                std::sscanf(line + 8, "%ld", &parts.anonKiB);
-            else if (std::strncmp(line, "RssFile:", 8) == 0)
-                std::sscanf(line + 8, "%ld", &parts.fileKiB);
-        }
-        std::fclose(f);
-    }
-    return parts;
-}
-
 int failed(const char* what)
 {
     std::fprintf(stderr, "%s\n", what);
@@ -63,8 +40,7 @@ int serveClicks(const ClickSide& side)
             return 0;
         } else if (std::strcmp(line, "memory\n") == 0) {
             const ProcMemory memory = readProcMemory();
-            const RssParts parts = readRssParts();
-            std::printf("memory %ld %ld %ld %ld\n", memory.rssKiB, memory.hwmKiB, parts.anonKiB, parts.fileKiB);
+            std::printf("memory %ld %ld %ld %ld\n", memory.rssKiB, memory.hwmKiB, memory.anonKiB, memory.fileKiB);
         } else if (std::sscanf(line, "click %d", &turn) == 1) {
             side.moveOver(turn);
             watch.settle(kQuietMs);

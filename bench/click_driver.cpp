@@ -57,17 +57,6 @@ constexpr double kMemoryGoalMiB = 3.5;  // loaded - at start
 constexpr int kWarmUps = 3;
 constexpr int kTimeoutMs = 60000;
 
-std::string programDir()
-{
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        return ".";
-    path[n] = '\0';
-    std::string dir(path);
-    return dir.substr(0, dir.rfind('/'));
-}
-
 // Something the benchmark needs failed: main says so and ends with status 2,
 // after the children and the folder are gone.
 struct CannotRun {
@@ -258,7 +247,7 @@ int run(int runs)
     for (const char* name : {"/Data/Dema.dat", "/Data/Plne.dat"})
         writeFile(folder.path() + QLatin1String(name), catalogue);
 
-    const std::string dir = programDir();
+    const std::string dir = bench::programDir();
     const std::string lines = std::to_string(kLines);
     Child program("bench_click_window",
                   {dir + "/bench_click_window", QFile::encodeName(folder.path()).toStdString(), lines});

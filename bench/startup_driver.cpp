@@ -57,17 +57,6 @@ struct Run {
     }
 };
 
-std::string programDir()
-{
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
-        return ".";
-    path[n] = '\0';
-    std::string dir(path);
-    return dir.substr(0, dir.rfind('/'));
-}
-
 Run parse(const std::string& output, Run run)
 {
     std::istringstream in(output);
@@ -186,7 +175,7 @@ int main(int argc, char* argv[])
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("KV_BENCH_FIRST_PAINT", "1", 1);
 
-    const std::string dir = programDir();
+    const std::string dir = bench::programDir();
     Series bare{"bare label", dir + "/bench_startup_bare", {}};
     Series real{"Kelvaron", dir + "/bench_startup_window", {}};
 

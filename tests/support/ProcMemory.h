@@ -8,12 +8,16 @@
 #include <cstring>
 
 // Memory of this process, in KiB, from /proc/self/status: resident now
-// (VmRSS) and its peak so far (VmHWM), and the address space it has taken
+// (VmRSS) and its peak so far (VmHWM); the resident memory in its two main
+// parts, anonymous (the heap among it) and pages of files (code of the
+// program and its libraries, fonts); and the address space it has taken
 // (VmSize, what an address-space limit counts). -1 where the line is
 // missing.
 struct ProcMemory {
     long rssKiB = -1;
     long hwmKiB = -1;
+    long anonKiB = -1;
+    long fileKiB = -1;
     long sizeKiB = -1;
 };
 
@@ -27,6 +31,10 @@ inline ProcMemory readProcMemory()
                 std::sscanf(line + 6, "%ld", &memory.rssKiB);
             else if (std::strncmp(line, "VmHWM:", 6) == 0)
                 std::sscanf(line + 6, "%ld", &memory.hwmKiB);
+            else if (std::strncmp(line, "RssAnon:", 8) == 0)
+                std::sscanf(line + 8, "%ld", &memory.anonKiB);
+            else if (std::strncmp(line, "RssFile:", 8) == 0)
+                std::sscanf(line + 8, "%ld", &memory.fileKiB);
             else if (std::strncmp(line, "VmSize:", 7) == 0)
                 std::sscanf(line + 7, "%ld", &memory.sizeKiB);
         }
