@@ -6,7 +6,7 @@
 // QStringListModel in a QListView with uniform item sizes, of the size and
 // in the place of the program's list).
 //
-//   bench_click [runs]        (default 31 turns, after 3 warm-ups)
+//   bench_click [runs]        (default 61 turns, after 3 warm-ups)
 //
 // Each side is a process of its own (bench_click_window, bench_click_plain;
 // protocol and timing in ClickServer.h), so each has its own memory figures
@@ -358,7 +358,7 @@ int run(int runs)
 int main(int argc, char* argv[])
 {
     try {
-        return run(argc > 1 ? std::max(1, std::atoi(argv[1])) : 31);
+        return run(argc > 1 ? std::max(1, std::atoi(argv[1])) : 61);
     } catch (const CannotRun& e) {
         std::fprintf(stderr, "bench_click: %s\n", e.why.c_str());
         return 2;

@@ -3,9 +3,6 @@
 #include "platform/CodePage.h"
 
 #include <array>
-#include <cstring>
-#include <limits>
-#include <new>
 
 namespace platform {
 
@@ -28,28 +25,6 @@ void EntryStore::append(QByteArrayView codePageBytes)
 {
     appendPart(codePageBytes);
     endEntry();
-}
-
-void EntryStore::appendPart(QByteArrayView codePageBytes)
-{
-    const auto size = std::size_t(codePageBytes.size());
-    if (size == 0)
-        return;
-    if (size > std::numeric_limits<Offset>::max() - size_)
-        throw std::bad_alloc();
-    text_.growTo(size_ + size);
-    text_.markUsed(size_ + size);
-    std::memcpy(text_.data() + size_, codePageBytes.data(), size);
-    size_ += size;
-}
-
-void EntryStore::endEntry()
-{
-    const std::size_t used = std::size_t(count_ + 1) * sizeof(Offset);
-    ends_.growTo(used);
-    ends_.markUsed(used);
-    reinterpret_cast<Offset*>(ends_.data())[count_] = Offset(size_);
-    ++count_;
 }
 
 void EntryStore::dropPartialEntry()

@@ -19,6 +19,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <new>
 
 namespace platform {
 
@@ -35,9 +38,27 @@ public:
     // bytes piece by piece, then endEntry() makes them one entry (an empty
     // one too), or dropPartialEntry() forgets them. Until then they are no
     // entry.
-    void appendPart(QByteArrayView codePageBytes);
+    void appendPart(QByteArrayView codePageBytes)
+    {
+        const auto size = std::size_t(codePageBytes.size());
+        if (size == 0)
+            return;
+        if (size > kMaxTextBytes - size_)
+            throw std::bad_alloc();
+        text_.growTo(size_ + size);
+        text_.markUsed(size_ + size);
+        std::memcpy(text_.data() + size_, codePageBytes.data(), size);
+        size_ += size;
+    }
     qsizetype partialSize() const { return qsizetype(size_ - entriesEnd()); }
-    void endEntry();
+    void endEntry()
+    {
+        const std::size_t used = std::size_t(count_ + 1) * sizeof(Offset);
+        ends_.growTo(used);
+        ends_.markUsed(used);
+        reinterpret_cast<Offset*>(ends_.data())[count_] = Offset(size_);
+        ++count_;
+    }
     void dropPartialEntry();
 
     qsizetype count() const { return count_; }
@@ -55,6 +76,7 @@ public:
 
 private:
     using Offset = std::uint32_t;
+    static constexpr std::size_t kMaxTextBytes = std::numeric_limits<Offset>::max();
     static constexpr std::size_t kKeptOnClearBytes = std::size_t(4) << 20;
     static constexpr std::size_t kTrimAfterBytes = std::size_t(1) << 20;
 
