@@ -32,13 +32,16 @@ void PageBuffer::grow(std::size_t bytes)
     }
     capacity = wholePages(capacity);
     // The pages may move: none of the old place stays marked.
-    markUsed(capacity_);
+    clearMarks();
     void* grown = data_ ? ::mremap(data_, capacity_, capacity, MREMAP_MAYMOVE)
                         : ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (grown != MAP_FAILED) {
+        data_ = static_cast<char*>(grown);
+        capacity_ = capacity;
+    }
+    marksCleared();
     if (grown == MAP_FAILED)
         throw std::bad_alloc();
-    data_ = static_cast<char*>(grown);
-    capacity_ = capacity;
 }
 
 void PageBuffer::shrinkTo(std::size_t bytes)
@@ -51,27 +54,38 @@ void PageBuffer::shrinkTo(std::size_t bytes)
         return;
     }
     // Shrinking in place can't fail for want of memory.
-    markUsed(capacity_);
+    clearMarks();
     if (::mremap(data_, capacity_, capacity, 0) != MAP_FAILED)
         capacity_ = capacity;
+    marksCleared();
 }
 
 void PageBuffer::release()
 {
-    markUsed(capacity_);
+    clearMarks();
     if (data_)
         ::munmap(data_, capacity_);
     data_ = nullptr;
     capacity_ = 0;
+    marksCleared();
 }
 
 #if defined(KV_ASAN)
 void PageBuffer::markUsed(std::size_t used) const
 {
-    if (data_) {
-        ASAN_UNPOISON_MEMORY_REGION(data_, used);
-        ASAN_POISON_MEMORY_REGION(data_ + used, capacity_ - used);
-    }
+    if (!data_)
+        return;
+    if (used > marked_)
+        ASAN_UNPOISON_MEMORY_REGION(data_ + marked_, used - marked_);
+    else if (used < marked_)
+        ASAN_POISON_MEMORY_REGION(data_ + used, marked_ - used);
+    marked_ = used;
+}
+
+void PageBuffer::clearMarks() const
+{
+    if (data_)
+        ASAN_UNPOISON_MEMORY_REGION(data_, capacity_);
 }
 #endif
 

@@ -41,8 +41,8 @@ public:
     void release();
 
     // Marks the bytes from `used` to the end as not to be read, for the
-    // address sanitizer (nothing without it). Growing, shrinking and
-    // releasing clear the marks.
+    // address sanitizer (nothing without it); only what changed since the
+    // last call is marked anew. Growing and shrinking clear the marks.
 #if defined(KV_ASAN)
     void markUsed(std::size_t used) const;
 #else
@@ -51,6 +51,20 @@ public:
 
 private:
     void grow(std::size_t bytes);
+    // The marks cleared, before the pages move or go back, and taken as
+    // clear at their new place.
+#if defined(KV_ASAN)
+    void clearMarks() const;
+    void marksCleared() const
+    {
+        marked_ = capacity_;
+    }
+    // [0, marked_) may be read, the rest not.
+    mutable std::size_t marked_ = 0;
+#else
+    void clearMarks() const {}
+    void marksCleared() const {}
+#endif
 
     char* data_ = nullptr;
     std::size_t capacity_ = 0;
