@@ -21,15 +21,6 @@ const CharTable& charTable()
     return tables::kCharOfByte;
 }
 
-int byteOf(const CharTable& chars, char16_t c)
-{
-    for (int b = 0; b < 256; ++b) {
-        if (chars[b] == c)
-            return b;
-    }
-    return -1;
-}
-
 // The byte of a character, or the replacement byte where the code page has
 // none.
 char byteOfChar(char16_t c)
@@ -55,9 +46,9 @@ CodePageFoldTable buildFoldTable()
         if (chars[b] == kNoChar || !c.isLetter())
             continue;
         const char16_t lower = c.toLower().unicode();
-        const int lowerByte = lower == chars[b] ? -1 : byteOf(chars, lower);
-        if (lowerByte >= 0)
-            table[b] = static_cast<unsigned char>(lowerByte);
+        const auto lowerByte = static_cast<unsigned char>(byteOfChar(lower));
+        if (lower != chars[b] && chars[lowerByte] == lower)
+            table[b] = lowerByte;
     }
     return table;
 }
